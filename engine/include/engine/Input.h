@@ -1,0 +1,62 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class KeyCode { Escape, Return, Space, Backspace, Left, Right, Up, Down };
+
+// One pointer change: a mouse button or a finger. Positions are screen pixels, y up.
+struct PointerEvent {
+    enum class Phase { Began, Moved, Ended, Canceled };
+    int pointerId = 0;  // mouse: -1; fingers: 0, 1, ...
+    Phase phase = Phase::Began;
+    glm::vec2 position{0.0f};
+};
+
+// Keyboard and pointer state for the current frame. Events queued between frames
+// (from the window or from a script) take effect at the next frame's input phase.
+class Input {
+public:
+    static bool GetKeyDown(KeyCode key);  // went down this frame
+    static bool GetKey(KeyCode key);      // held
+    static bool GetKeyUp(KeyCode key);
+    // Pointer changes of this frame, in the order they happened.
+    static const std::vector<PointerEvent>& PointerEvents();
+    static bool AnyPointerDown();
+
+    // Feeding input (the window, scripted sessions, tests).
+    static void QueueKey(KeyCode key, bool down);
+    static void QueuePointer(const PointerEvent& event);
+};
+
+// The per-engine state behind Input.
+class InputState {
+public:
+    void QueueKey(KeyCode key, bool down) { queuedKeys_.push_back({key, down}); }
+    void QueuePointer(const PointerEvent& event) { queuedPointers_.push_back(event); }
+    // Moves the queued input into this frame.
+    void BeginFrame();
+
+    bool KeyDown(KeyCode key) const { return down_.count(key) > 0; }
+    bool KeyHeld(KeyCode key) const { return held_.count(key) > 0; }
+    bool KeyUp(KeyCode key) const { return up_.count(key) > 0; }
+    const std::vector<PointerEvent>& Pointers() const { return pointers_; }
+    bool AnyPointerHeld() const { return !heldPointers_.empty(); }
+
+private:
+    struct KeyChange {
+        KeyCode key;
+        bool down;
+    };
+    std::vector<KeyChange> queuedKeys_;
+    std::vector<PointerEvent> queuedPointers_;
+    std::set<KeyCode> down_, held_, up_;
+    std::set<int> heldPointers_;
+    std::vector<PointerEvent> pointers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/EntryPointBase.h"
+#include "framework/PageBaseLink.h"
+
+namespace framework {
+
+// The application with its pages: the start page and every page navigation can reach.
+class ApplicationBase : public EntryPointBase {
+public:
+    PageBaseLink StartPage;
+    std::vector<PageBaseLink> PageLinkList;
+
+    // The current application's list, or nullptr.
+    static const std::vector<PageBaseLink>* CurrentPageLinks();
+
+    NavigationControllerBase* InitNavigationController() override;
+    void OnAppStarted() override;
+};
+
+}  // namespace framework

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+
+namespace framework {
+
+class NavigationControl;
+class NavigationControllerBase;
+class OptionsProviderBase;
+
+// Which resource loader the application creates.
+enum class ResourcesLoadType { Default = 0, Bytes = 1, StreamingAssets = 2 };
+// Carried by navigation calls; the controllers of this game accept it and ignore it.
+enum class LoadPage { Scrolling = 0, LoadingPage = 1 };
+
+// The application object: created first, in the application scene, alive for
+// the whole run. Its static members are the global context every part reaches.
+class EntryPointBase : public engine::MonoBehaviour {
+public:
+    // The global context.
+    static EntryPointBase* Current();
+    static OptionsProviderBase* Options();
+    static NavigationControllerBase* NavigationController();
+    static engine::GameObject* Loading();
+
+    // Configuration, set per scene.
+    std::string NewsUrl = "https://news.invalid/count-along";
+    std::string NewsJsonFile = "notification.json";
+    LoadPage LoadTypeBase = LoadPage::Scrolling;
+    std::string ShortName;
+    std::string BuildName;
+    bool NewsNotify = true;
+    engine::Prefab RateUsTemplate;
+    bool ShowPromotion = false;
+    bool ShowExternalLinks = true;
+    // Whether the back key navigates back; off while an activity loads.
+    bool BackNavigationByEscape = true;
+    engine::Prefab LoadingSplashScreenTemplate;
+    engine::Prefab ChildLockTemplate;
+    engine::Prefab MoreGamesTemplate;
+    engine::Prefab ImagePopUpTemplate;
+    engine::Prefab InputPopUpTemplate;
+    engine::Prefab PopUpTemplate;
+    engine::Prefab SettingsTemplate;
+    bool ShowSplashScreen = false;
+    engine::Prefab SplashScreenTemplate;
+    ResourcesLoadType LoadType = ResourcesLoadType::Default;
+
+    // Run-time state.
+    std::vector<engine::Ref<NavigationControl>> _allPages;
+    std::function<void()> ReturnFromStoreAction;
+    engine::Event<> AppStarted;
+
+    // Creates the navigation controller, publishes it and returns it.
+    virtual NavigationControllerBase* InitNavigationController() = 0;
+    virtual void FillNotifies() {}
+    virtual void OnAppStarted();
+    virtual void Log(const std::string& text);
+    void SetReturnFromStoreAction(std::function<void()> action);
+    // Kept for callers of the image download; nothing is fetched and the callback never runs.
+    void BackgroundLoadImage(const std::string& url, std::function<void()> callback);
+
+    // The news list's address.
+    std::string NewsAddress() const;
+
+protected:
+    // The framework's creation step; the game's application object runs it from its own.
+    void Awake() override;
+    // Before the first frame: the loading page and the navigation controller.
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+    // Becomes the current application; false when another one already is.
+    bool BecomeCurrent();
+    static void SetOptions(std::unique_ptr<OptionsProviderBase> options);
+    static void SetNavigationController(std::unique_ptr<NavigationControllerBase> controller);
+
+private:
+    void CollectPages();
+    engine::Routine RunAtEndOfFrame(std::function<void()> action);
+};
+
+}  // namespace framework

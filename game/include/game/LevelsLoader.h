@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "game/LevelsLoaderBehaviour.h"
+
+namespace game {
+
+// Loads activity scenes through one long-lived loader component, one at a time.
+class LevelsLoader {
+public:
+    static LevelsLoader& Instance();
+
+    engine::Event<float> ProgressChanged;
+    // Belongs to the sound controller, which alone reads and writes it.
+    bool isGameStarted = false;
+    bool IsLoading = false;
+
+    // False when the loader component refused the load.
+    bool Load(int index, std::function<void()> onPreLoad, std::function<void()> onComplete,
+              std::function<void()> onError);
+    LevelsLoaderBehaviour* LoaderComponent();
+    // Forgets the state of a finished run (a new engine, or a test).
+    void Reset();
+
+private:
+    engine::Ref<LevelsLoaderBehaviour> loaderComponent;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/ApplicationRoot.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/CustomNavigationController.h"
+#include "game/GameFlow.h"
+#include "game/LevelsLoader.h"
+
+namespace game {
+
+OptionsProvider* ApplicationRoot::AppOptions() {
+    return dynamic_cast<OptionsProvider*>(Options());
+}
+
+void ApplicationRoot::Awake() {
+    if (!BecomeCurrent()) return;
+    // A new run: nothing of an earlier application's loads carries over.
+    LevelsLoader::Instance().Reset();
+    GameFlow::Instance().CurrentLevel = 0;
+    SetOptions(std::make_unique<OptionsProvider>(engine::Engine::Current()->Prefs()));
+    ChooseNumbersLanguage();
+    SoundsPath = AppOptions()->NumbersLanguage();
+    framework::ApplicationBase::Awake();
+}
+
+std::string ApplicationRoot::LanguageForSystem(const std::string& systemLanguage) {
+    if (systemLanguage.find("English") != std::string::npos ||
+        !OptionsProvider::IsSoundsPath(systemLanguage)) {
+        return DefaultLanguage;
+    }
+    return systemLanguage;
+}
+
+void ApplicationRoot::ChooseNumbersLanguage() {
+    OptionsProvider* options = AppOptions();
+    if (options->NumbersLanguage() != OptionsProvider::LanguageDefault) return;
+    std::string system = engine::Application::SystemLanguage();
+    std::string chosen = LanguageForSystem(system);
+    engine::Log::Info("Numbers language chosen from the device language '{0}': {1}", system, chosen);
+    options->SetNumbersLanguage(chosen);
+}
+
+void ApplicationRoot::SaveLanguage(const std::string& language) {
+    SoundsPath = language;
+    if (OptionsProvider* options = AppOptions()) options->SetNumbersLanguage(language);
+}
+
+framework::NavigationControllerBase* ApplicationRoot::InitNavigationController() {
+    if (LoadType == framework::ResourcesLoadType::StreamingAssets) {
+        auto controller = std::make_unique<CustomNavigationControllerStreamingAssets>(StartPage);
+        controller->MinTimePageLoading = 2.0;
+        SetNavigationController(std::move(controller));
+    } else {
+        SetNavigationController(std::make_unique<CustomNavigationController>(StartPage));
+    }
+    return NavigationController();
+}
+
+void ApplicationRoot::OnAppStarted() { engine::Log::Info("Application started"); }
+
+}  // namespace game

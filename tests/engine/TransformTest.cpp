@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "testkit/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+::testing::AssertionResult Near(const glm::vec3& expected, const glm::vec3& actual) {
+    if (glm::all(glm::epsilonEqual(expected, actual, 1e-3f))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
+                                         << expected.z << ") got (" << actual.x << ", " << actual.y
+                                         << ", " << actual.z << ")";
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    TransformTest() { engine.MakeScene(); }
+    testkit::TestEngine engine;
+};
+
+TEST_F(TransformTest, WorldFollowsParentPositionRotationAndScale) {
+    auto* parent = GameObject::Create("Parent")->GetTransform();
+    auto* child = GameObject::Create("Child", parent)->GetTransform();
+    parent->SetLocalPosition({100, 0, 0});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    parent->SetLocalScale({2, 2, 1});
+    child->SetLocalPosition({10, 0, 0});
+    EXPECT_TRUE(Near({100, 20, 0}, child->Position()));
+    EXPECT_TRUE(Near({2, 2, 1}, child->LossyScale()));
+    EXPECT_TRUE(Near({0, 0, 90}, child->EulerAngles()));
+    EXPECT_TRUE(Near({10, 0, 0}, child->InverseTransformPoint(child->Position()) + glm::vec3(10, 0, 0)));
+
+    child->SetPosition({100, 40, 0});
+    EXPECT_TRUE(Near({20, 0, 0}, child->LocalPosition()));
+}
+
+TEST_F(TransformTest, HalfTurnAboutYMirrorsX) {
+    auto* t = GameObject::Create("Mirror")->GetTransform();
+    t->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Near({-1, 0, 0}, t->TransformPoint({1, 0, 0})));
+    EXPECT_TRUE(Near({0, 1, 0}, t->TransformPoint({0, 1, 0})));
+    t->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near({1, 0, 0}, t->TransformPoint({1, 0, 0})));
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+    for (glm::vec3 angles : {glm::vec3(0, 0, 45), glm::vec3(30, 0, 0), glm::vec3(0, 270, 0),
+                             glm::vec3(10, 20, 30)}) {
+        auto rotation = QuaternionFromEuler(angles);
+        EXPECT_TRUE(Near(angles, EulerFromQuaternion(rotation)));
+    }
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPlacement) {
+    auto* a = GameObject::Create("A")->GetTransform();
+    auto* b = GameObject::Create("B")->GetTransform();
+    a->SetLocalPosition({50, 50, 0});
+    b->SetLocalPosition({10, 20, 0});
+    b->SetLocalScale({3, 3, 3});
+    a->SetLocalScale({2, 2, 2});
+
+    b->SetParent(a, true);
+    EXPECT_TRUE(Near({10, 20, 0}, b->Position()));
+    EXPECT_TRUE(Near({3, 3, 3}, b->LossyScale()));
+    EXPECT_TRUE(Near({-20, -15, 0}, b->LocalPosition()));
+
+    b->SetParent(nullptr, true);
+    b->SetParent(a, false);
+    EXPECT_TRUE(Near({10, 20, 0}, b->LocalPosition()));
+    EXPECT_TRUE(Near({70, 90, 0}, b->Position()));
+
+    a->SetParent(b);  // a cycle is refused
+    EXPECT_EQ(nullptr, a->Parent());
+    EXPECT_EQ(1, engine.Logs().Count("descendant", LogLevel::Error));
+}
+
+TEST_F(TransformTest, SiblingOrderAndFind) {
+    auto* root = GameObject::Create("Root")->GetTransform();
+    for (const char* name : {"a", "b", "c"}) GameObject::Create(name, root);
+    GameObject::Create("deep", root->Find("b"));
+    root->Find("c")->SetAsFirstSibling();
+    root->Find("a")->SetAsLastSibling();
+    std::string order;
+    for (size_t i = 0; i < root->ChildCount(); ++i) order += root->GetChild(i)->GetGameObject()->Name();
+    EXPECT_EQ("cba", order);
+    EXPECT_EQ(1u, root->Find("b")->GetSiblingIndex());
+    ASSERT_NE(nullptr, root->Find("b/deep"));
+    EXPECT_EQ(nullptr, root->Find("b/missing"));
+    EXPECT_TRUE(root->Find("b/deep")->IsChildOf(root));
+}
+
+TEST_F(TransformTest, RectanglesAnchorOnTheirParent) {
+    auto* canvas = GameObject::CreateUI("Canvas");
+    auto* canvasRect = static_cast<RectTransform*>(canvas->GetTransform());
+    canvasRect->sizeDelta = {1920, 1080};
+    canvasRect->pivot = {0, 0};
+    auto* corner = GameObject::CreateUI("Corner", canvasRect);
+    auto* rect = static_cast<RectTransform*>(corner->GetTransform());
+    rect->anchorMin = rect->anchorMax = {1, 1};  // top-right
+    rect->pivot = {1, 1};
+    rect->sizeDelta = {200, 100};
+    rect->anchoredPosition = {-20, -20};
+    auto corners = rect->WorldCorners();
+    EXPECT_TRUE(Near({1700, 960, 0}, corners[0]));
+    EXPECT_TRUE(Near({1900, 1060, 0}, corners[2]));
+    EXPECT_TRUE(rect->ContainsWorldPoint({1800, 1000}));
+    EXPECT_FALSE(rect->ContainsWorldPoint({1650, 1000}));
+
+    auto* fill = static_cast<RectTransform*>(GameObject::CreateUI("Fill", canvasRect)->GetTransform());
+    fill->Stretch();
+    EXPECT_EQ(glm::vec2(1920, 1080), fill->Size());
+    fill->SetPosition({970, 550, 0});
+    EXPECT_EQ(glm::vec2(10, 10), fill->anchoredPosition);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "testkit/TestEngine.h"
+
+namespace framework {
+class NavigationControl;
+}
+
+namespace testkit {
+
+// The whole game, started headless the way the app starts it: the application
+// scene first, then whatever it loads.
+class GameSession {
+public:
+    struct Options {
+        std::string systemLanguage = "English";
+        std::filesystem::path dataDir;  // empty: a fresh temporary folder
+        int width = 1920;
+        int height = 1080;
+    };
+    GameSession();
+    explicit GameSession(const Options& options);
+
+    TestEngine& Engine() { return *engine_; }
+    LogCapture& Logs() { return engine_->Logs(); }
+    // Runs until the page of that scene is entered and active; false after 15 s.
+    bool WaitForPage(const std::string& sceneName, double maxSeconds = 15.0);
+    framework::NavigationControl* CurrentPage() const;
+    void PressBack();
+
+private:
+    std::unique_ptr<TestEngine> engine_;
+};
+
+}  // namespace testkit
