@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Synthesises the game's sound effects into assets/Resources/Sounds/Effects/
+# and its background tune into assets/Resources/Sounds/Music/background.ogg.
+#
+# Everything is made from nothing but sox's generators and, for the tune,
+# notes rendered by fluidsynth with Debian's General MIDI sound font. The
+# output is committed; re-running rewrites the same bytes.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+EFFECTS_DIR="$ROOT/assets/Resources/Sounds/Effects"
+MUSIC_DIR="$ROOT/assets/Resources/Sounds/Music"
+TUNE_SCRIPT="$ROOT/tools/music/make_tune.py"
+SOUND_FONT="${SOUND_FONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
+
+RATE=44100
+# The number voices peak at -3 dBFS with an RMS of about -13 to -23 dB.
+# Effects stay a few dB under that peak and never average louder than a
+# voice; the tune sits far below, since it plays under everything.
+EFFECT_PEAK_DB=-6
+EFFECT_RMS_CEILING_DB=-18
+MUSIC_PEAK_DB=-14
+MUSIC_RMS_CEILING_DB=-30
+# One pass of the tune: 16 bars of 4 beats at 120 bpm.
+TUNE_SECONDS=32
+# sox dithers with a random seed; a fixed one keeps re-runs byte-identical.
+export SOX_OPTS="-R"
+
+log() { printf '%s\n' "$*" >&2; }
+
+check_tools() {
+  local missing=() tool
+  for tool in sox soxi oggenc fluidsynth python3 awk cksum; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  if ((${#missing[@]})); then
+    log "make_sounds: missing tools: ${missing[*]}"
+    log "make_sounds: on Debian: apt-get install sox libsox-fmt-all vorbis-tools fluidsynth python3"
+    exit 1
+  fi
+  if [[ ! -r "$SOUND_FONT" ]]; then
+    log "make_sounds: sound font $SOUND_FONT not found (apt-get install fluid-soundfont-gm)"
+    exit 1
+  fi
+}
+
+# --- building blocks ---------------------------------------------------------
+
+# A tone of $2 seconds into $1: waveform $3 at frequency (or sweep) $4, dying
+# away exponentially by $5 dB over its length. The exp generator used as an
+# amplitude modulator at one cycle per clip gives that envelope; its level
+# parameter counts in steps of 2 dB. The tone still sounds at its end, so a
+# few milliseconds of fade-out stop it without a click.
+tone() {
+  local out="$1" len="$2" wave="$3" freq="$4" decay_db="$5"
+  local cycle
+  cycle="$(awk -v l="$len" 'BEGIN { print 1 / l }')"
+  sox -n -r "$RATE" -c 1 -b 16 "$out" \
+    synth "$len" "$wave" "$freq" \
+    synth "$len" exp amod "$cycle" 0 0 0 "$((decay_db / 2))" \
+    fade t 0.001 -0 0.005
+}
+
+# Delays $2 by $3 seconds into $1, so clips can be laid out on a timeline.
+delayed() { sox "$2" "$1" pad "$3" 0; }
+
+# Mixes the files $2... into $1 (sox scales each input down to avoid clipping;
+# the level is set afterwards anyway).
+mix() {
+  local out="$1"
+  shift
+  if (($# == 1)); then cp "$1" "$out"; else sox -m "$@" "$out"; fi
+}
+
+db_of() { awk -v a="$1" 'BEGIN { if (a <= 0) print -200; else print 20 * log(a) / log(10) }'; }
+
+stat_value() {
+  sox "$1" -n stat 2>&1 | awk -v key="$2" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }'
+}
+
+# Prints the gain that brings $1's peak to $2 dBFS, or less if its RMS would
+# then be louder than $3 dB.
+gain_for() {
+  local in="$1" peak_db="$2" rms_ceiling_db="$3" peak rms
+  peak="$(db_of "$(stat_value "$in" "Maximum amplitude")")"
+  rms="$(db_of "$(stat_value "$in" "RMS +amplitude")")"
+  awk -v p="$peak" -v r="$rms" -v tp="$peak_db" -v tr="$rms_ceiling_db" \
+    'BEGIN { g = tp - p; if (r + g > tr) g = tr - r; printf "%.2f", g }'
+}
+
+# Levels $2 into $1 (see gain_for). A fade of a millisecond in and a few out
+# keeps the first and last samples at zero, so no effect starts or ends with a
+# click; it comes first because a struck sound peaks in its first samples.
+level() {
+  local out="$1" in="$2" peak_db="$3" rms_ceiling_db="$4"
+  sox "$in" "$out.faded.wav" fade t 0.001 -0 0.01
+  sox "$out.faded.wav" "$out" gain "$(gain_for "$out.faded.wav" "$peak_db" "$rms_ceiling_db")"
+}
+
+# Encodes $2 to the Ogg Vorbis file $1 with a serial number derived from the
+# file name, so the bytes only change when the sound does.
+encode() {
+  local out="$1" in="$2" serial
+  serial="$(printf '%s' "${out#"$ROOT"/}" | cksum | awk '{ print $1 % 2147483647 }')"
+  oggenc -Q -q 4 --serial "$serial" -o "$out.tmp" "$in"
+  mv "$out.tmp" "$out"
+}
+
+finish_effect() {
+  local name="$1" raw="$2"
+  level "$WORK/$name.level.wav" "$raw" "$EFFECT_PEAK_DB" "$EFFECT_RMS_CEILING_DB"
+  encode "$EFFECTS_DIR/$name.ogg" "$WORK/$name.level.wav"
+}
+
+# --- the effects -------------------------------------------------------------
+
+# A crisp, short tick for buttons.
+make_click() {
+  local w="$WORK/click"
+  tone "$w.a.wav" 0.04 triangle 2600:1400 40
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.012 whitenoise gain -6 highpass 3000 fade l 0 0.012 0.012
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect click "$w.wav"
+}
+
+# A soft wooden knock: a falling low tone with a faint overtone.
+make_tap() {
+  local w="$WORK/tap"
+  tone "$w.a.wav" 0.12 sine 640:360 36
+  tone "$w.b.wav" 0.05 sine 1750:1150 40
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c.wav" synth 0.008 pinknoise lowpass 2500 fade l 0 0.008 0.008
+  mix "$w.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav"
+  finish_effect tap "$w.wav"
+}
+
+# A bubble popping: a quick upward sweep that dies at once.
+make_pop() {
+  local w="$WORK/pop"
+  tone "$w.a.wav" 0.09 sine 380/1500 34
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.006 whitenoise lowpass 4000 fade l 0 0.006 0.006
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect pop "$w.wav"
+}
+
+# Air rushing past: a band of soft noise that swells while its pitch bends up
+# and back down. bend starts late by one analysis frame; that silence is cut.
+make_whoosh() {
+  local w="$WORK/whoosh"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.bent.wav" synth 0.75 pinknoise gain -6 \
+    sinc 150-5000 band 700 500 bend 0,1000,0.35 0,-700,0.3 silence 1 0.002 -60d
+  sox "$w.bent.wav" "$w.wav" fade q 0.3 -0 0.35
+  finish_effect whoosh "$w.wav"
+}
+
+# Something landing in water: a noise burst that washes away, then droplets.
+make_splash() {
+  local w="$WORK/splash" drops=() at index=0
+  sox -n -r "$RATE" -c 1 -b 16 "$w.noise.wav" synth 0.7 whitenoise \
+    lowpass 2200 highpass 150 synth 0.7 exp amod 1.43 0 0 0 20 fade t 0.001 -0 0.05
+  for at in 0.08 0.17 0.26 0.38; do
+    tone "$w.drop.wav" 0.07 sine "$((700 + index * 170))/$((1500 + index * 260))" 30
+    delayed "$w.drop$index.wav" "$w.drop.wav" "$at"
+    drops+=("$w.drop$index.wav")
+    index=$((index + 1))
+  done
+  mix "$w.mix.wav" -v 1.4 "$w.noise.wav" "${drops[@]}"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.3 reverb 30 50 40
+  finish_effect splash "$w.wav"
+}
+
+# Bell-like note: a tone with a quieter inharmonic partial, as a glockenspiel.
+bell() {
+  local out="$1" len="$2" freq="$3" decay_db="$4"
+  tone "$out.fundamental.wav" "$len" sine "$freq" "$decay_db"
+  tone "$out.partial.wav" "$len" sine "$(awk -v f="$freq" 'BEGIN { print f * 2.76 }')" "$((decay_db + 20))"
+  sox -m -v 1 "$out.fundamental.wav" -v 0.3 "$out.partial.wav" "$out"
+}
+
+# A brassy note: a softened sawtooth with a short attack, holding then fading.
+horn() {
+  local out="$1" len="$2" freq="$3"
+  sox -n -r "$RATE" -c 1 -b 16 "$out" synth "$len" sawtooth "$freq" \
+    synth "$len" sine mix "$freq" lowpass 2200 lowpass 3500 \
+    fade t 0.02 "$len" "$(awk -v l="$len" 'BEGIN { print l * 0.6 }')"
+}
+
+# Ta-da-da-daaa: C5 E5 G5 climbing to a held C major chord, bells on top.
+make_win() {
+  local w="$WORK/win" parts=() i note
+  local notes=(523.25 659.26 783.99) starts=(0 0.14 0.28)
+  for i in 0 1 2; do
+    horn "$w.n$i.wav" 0.2 "${notes[i]}"
+    delayed "$w.d$i.wav" "$w.n$i.wav" "${starts[i]}"
+    parts+=("$w.d$i.wav")
+  done
+  # The held chord C5 E5 G5 C6 from 0.42 s.
+  i=0
+  for note in 523.25 659.26 783.99 1046.5; do
+    horn "$w.c$i.wav" 1.2 "$note"
+    delayed "$w.cd$i.wav" "$w.c$i.wav" 0.42
+    parts+=("$w.cd$i.wav")
+    i=$((i + 1))
+  done
+  local bells=(2093 2637 3136 2637 4186)
+  for i in 0 1 2 3 4; do
+    bell "$w.b$i.wav" 0.7 "${bells[i]}" 40
+    delayed "$w.bd$i.wav" "$w.b$i.wav" "$(awk -v k="$i" 'BEGIN { print 0.42 + k * 0.08 }')"
+    parts+=("$w.bd$i.wav")
+  done
+  mix "$w.mix.wav" "${parts[@]}"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.5 reverb 40 50 60
+  finish_effect win "$w.wav"
+}
+
+# A soft, friendly "no": a round tone that slides down and wobbles.
+make_wrong() {
+  local w="$WORK/wrong"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.a.wav" synth 0.45 sine 360/170 \
+    synth 0.45 sine mix 720/340 tremolo 11 45 fade t 0.01 0.45 0.25
+  sox "$w.a.wav" "$w.wav" lowpass 1500
+  finish_effect wrong "$w.wav"
+}
+
+# Magic glitter: a quick run of high bells that rings out.
+make_sparkle() {
+  local w="$WORK/sparkle" parts=() i=0 freq
+  for freq in 1760 2217 2637 3520 2960 4435; do
+    bell "$w.b$i.wav" 0.45 "$freq" 36
+    delayed "$w.d$i.wav" "$w.b$i.wav" "$(awk -v k="$i" 'BEGIN { print k * 0.065 }')"
+    parts+=("$w.d$i.wav")
+    i=$((i + 1))
+  done
+  mix "$w.mix.wav" "${parts[@]}"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.4 reverb 50 40 70
+  finish_effect sparkle "$w.wav"
+}
+
+# --- the music ---------------------------------------------------------------
+
+# Renders two passes of the tune and keeps exactly the second: its first
+# samples already hold the ringing tails of the previous pass, just as they
+# sound when the clip is looped, so the seam is inaudible. Chorus is off
+# because its oscillator would not be in the same phase at both ends.
+make_music() {
+  local w="$WORK/music" samples
+  python3 "$TUNE_SCRIPT" "$w.mid" 2
+  fluidsynth -n -i -q -C 0 -R 1 -g 0.6 -r "$RATE" -F "$w.render.wav" "$SOUND_FONT" "$w.mid" >/dev/null
+  samples=$((TUNE_SECONDS * RATE))
+  sox "$w.render.wav" "$w.loop.wav" trim "${samples}s" "${samples}s"
+  # No fades here: the loop's ends already meet.
+  sox "$w.loop.wav" "$w.wav" gain "$(gain_for "$w.loop.wav" "$MUSIC_PEAK_DB" "$MUSIC_RMS_CEILING_DB")"
+  encode "$MUSIC_DIR/background.ogg" "$w.wav"
+}
+
+main() {
+  check_tools
+  WORK="$(mktemp -d)"
+  trap 'rm -rf "$WORK"' EXIT
+  mkdir -p "$EFFECTS_DIR" "$MUSIC_DIR"
+  local effect
+  for effect in click tap pop whoosh splash win wrong sparkle; do
+    "make_$effect"
+    log "make_sounds: Effects/$effect.ogg"
+  done
+  make_music
+  log "make_sounds: Music/background.ogg"
+}
+
+main "$@"
