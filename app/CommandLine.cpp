@@ -51,6 +51,25 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (auto text = value("a folder")) line.dataDir = *text;
         } else if (arg == "--assets") {
             if (auto text = value("a folder")) line.assetsDir = *text;
+        } else if (arg == "--play") {
+            if (auto text = value("a play file")) line.playFile = *text;
+        } else if (arg == "--activity") {
+            auto text = value("an activity number");
+            double number = 0;
+            if (text && (!ParseSeconds(*text, number) || number < 1 || number > 20 ||
+                         number != static_cast<int>(number))) {
+                line.error = "bad --activity (1 to 20): " + *text;
+            }
+            line.activity = static_cast<int>(number);
+        } else if (arg == "--screenshot") {
+            if (auto text = value("a PNG file")) line.screenshot = *text;
+        } else if (arg == "--screenshot-every") {
+            auto seconds = value("a number of seconds and a folder");
+            if (seconds && (!ParseSeconds(*seconds, line.screenshotEvery) || line.screenshotEvery <= 0)) {
+                line.error = "bad --screenshot-every: " + *seconds;
+            } else if (auto folder = value("a folder")) {
+                line.screenshotFolder = *folder;
+            }
         } else {
             line.error = "unknown argument: " + arg;
         }
@@ -65,5 +84,9 @@ std::string CommandLine::Usage() {
            "  --seconds S         end after S seconds of game time\n"
            "  --size WxH          screen size in pixels (default 1920x1080)\n"
            "  --data-dir DIR      where settings are kept (default: the user's data folder)\n"
-           "  --assets DIR        the game's assets folder\n";
+           "  --assets DIR        the game's assets folder\n"
+           "  --activity N        open activity N once the main menu is up\n"
+           "  --play FILE         run a scripted session (see README); exit 1 if it fails\n"
+           "  --screenshot FILE   save the last frame as PNG\n"
+           "  --screenshot-every S DIR   save a PNG every S seconds of game time\n";
 }

@@ -6,7 +6,10 @@
 #include "CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "game/ActivityLauncher.h"
 #include "game/GameScenes.h"
+#include "game/ScriptedSession.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -28,9 +31,36 @@ int main(int argc, char** argv) {
     config.assetsDir = line.assetsDir.empty() ? std::filesystem::path(COUNT_ALONG_ASSETS_DIR)
                                               : line.assetsDir;
 
+    game::PlayScript script;
+    if (!line.playFile.empty()) {
+        script = game::PlayScript::Load(line.playFile.string());
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "count-along: %s: %s\n", line.playFile.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+
     engine::Engine engine(config, game::CreateSceneRegistry());
+    game::ScriptedSession* session = nullptr;
+    if (!line.playFile.empty()) {
+        auto owned = std::make_unique<game::ScriptedSession>(engine, std::move(script),
+                                                             line.playFile.filename().string());
+        session = owned.get();
+        engine.AddSystem(std::move(owned));
+    }
+    if (line.activity > 0) engine.AddSystem(std::make_unique<game::ActivityLauncher>(line.activity));
+    if (auto* renderer = engine.GetSystem<engine::Renderer>()) {
+        if (line.screenshotEvery > 0) {
+            renderer->SaveScreenshotsEvery(line.screenshotEvery, line.screenshotFolder);
+        }
+    }
     if (!engine.Scenes().LoadScene(game::kApplicationSceneName)) return 1;
     engine.Run(line.seconds);
+    if (!line.screenshot.empty()) {
+        auto* renderer = engine.GetSystem<engine::Renderer>();
+        if (!renderer || !renderer->SaveScreenshot(line.screenshot)) return 1;
+    }
     engine::Log::Info("Count Along ends after {0} frames", engine.GetState().frameCount);
-    return 0;
+    if (session) session->AfterQuit();
+    return session && session->Failed() ? 1 : 0;
 }

@@ -16,8 +16,8 @@ OptionsProvider* ApplicationRoot::AppOptions() {
 void ApplicationRoot::Awake() {
     if (!BecomeCurrent()) return;
     // A new run: nothing of an earlier application's loads carries over.
-    LevelsLoader::Instance().Reset();
-    GameFlow::Instance().CurrentLevel = 0;
+    LevelsLoader::ResetInstance();
+    GameFlow::ResetInstance();
     SetOptions(std::make_unique<OptionsProvider>(engine::Engine::Current()->Prefs()));
     ChooseNumbersLanguage();
     SoundsPath = AppOptions()->NumbersLanguage();

@@ -6,17 +6,6 @@
 
 namespace game {
 
-LevelsLoader& LevelsLoader::Instance() {
-    static LevelsLoader instance;
-    return instance;
-}
-
-void LevelsLoader::Reset() {
-    IsLoading = false;
-    isGameStarted = false;
-    loaderComponent = nullptr;
-}
-
 LevelsLoaderBehaviour* LevelsLoader::LoaderComponent() {
     if (loaderComponent) return loaderComponent.Get();
     LevelsLoaderBehaviour* component = engine::FindObjectOfType<LevelsLoaderBehaviour>();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "library/Singletone.h"
+
 namespace game {
 
 // The number of the activity whose scene was created last.
-class GameFlow {
+class GameFlow : public library::Singletone<GameFlow> {
 public:
-    static GameFlow& Instance();
     int CurrentLevel = 0;
 };
 

@@ -6,13 +6,13 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "game/LevelsLoaderBehaviour.h"
+#include "library/Singletone.h"
 
 namespace game {
 
 // Loads activity scenes through one long-lived loader component, one at a time.
-class LevelsLoader {
+class LevelsLoader : public library::Singletone<LevelsLoader> {
 public:
-    static LevelsLoader& Instance();
 
     engine::Event<float> ProgressChanged;
     // Belongs to the sound controller, which alone reads and writes it.
@@ -23,8 +23,6 @@ public:
     bool Load(int index, std::function<void()> onPreLoad, std::function<void()> onComplete,
               std::function<void()> onError);
     LevelsLoaderBehaviour* LoaderComponent();
-    // Forgets the state of a finished run (a new engine, or a test).
-    void Reset();
 
 private:
     engine::Ref<LevelsLoaderBehaviour> loaderComponent;

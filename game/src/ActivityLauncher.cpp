@@ -1,0 +1,30 @@
+#include "game/ActivityLauncher.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "framework/EntryPointBase.h"
+#include "framework/NavigationControllerBase.h"
+#include "framework/PageBase.h"
+#include "game/ApplicationRoot.h"
+#include "game/CustomNavigationController.h"
+
+namespace game {
+
+void ActivityLauncher::BeginFrame() {
+    if (done_) return;
+    auto* navigation = framework::EntryPointBase::NavigationController();
+    auto* page = navigation ? dynamic_cast<framework::PageBase*>(navigation->ActivPage()) : nullptr;
+    if (!page || !page->IsActiv || page->GetLink().SceneName != ApplicationRoot::MAIN_MENU_SCENE_NAME)
+        return;
+    done_ = true;
+    const framework::PageBaseLink* link =
+        CustomNavigationController::GetPageByName(std::to_string(activity_));
+    if (!link) {
+        engine::Log::Error("There is no activity {0}", activity_);
+        return;
+    }
+    navigation->NavitageTo(*link, activity_);
+}
+
+}  // namespace game
