@@ -28,6 +28,7 @@ void InputState::BeginFrame() {
         if (event.phase == PointerEvent::Phase::Ended || event.phase == PointerEvent::Phase::Canceled)
             heldPointers_.erase(event.pointerId);
         pointers_.push_back(event);
+        lastPointerPosition_ = event.position;
     }
     queuedPointers_.clear();
 }
@@ -51,6 +52,10 @@ const std::vector<PointerEvent>& Input::PointerEvents() {
 bool Input::AnyPointerDown() {
     auto* input = CurrentInput();
     return input && input->AnyPointerHeld();
+}
+glm::vec2 Input::LastPointerPosition() {
+    auto* input = CurrentInput();
+    return input ? input->LastPointerPosition() : glm::vec2(0.0f);
 }
 void Input::QueueKey(KeyCode key, bool down) {
     if (auto* input = CurrentInput()) input->QueueKey(key, down);

@@ -27,6 +27,8 @@ public:
     // Pointer changes of this frame, in the order they happened.
     static const std::vector<PointerEvent>& PointerEvents();
     static bool AnyPointerDown();
+    // Where the most recent pointer event happened (y-up screen pixels).
+    static glm::vec2 LastPointerPosition();
 
     // Feeding input (the window, scripted sessions, tests).
     static void QueueKey(KeyCode key, bool down);
@@ -46,6 +48,7 @@ public:
     bool KeyUp(KeyCode key) const { return up_.count(key) > 0; }
     const std::vector<PointerEvent>& Pointers() const { return pointers_; }
     bool AnyPointerHeld() const { return !heldPointers_.empty(); }
+    glm::vec2 LastPointerPosition() const { return lastPointerPosition_; }
 
 private:
     struct KeyChange {
@@ -57,6 +60,7 @@ private:
     std::set<KeyCode> down_, held_, up_;
     std::set<int> heldPointers_;
     std::vector<PointerEvent> pointers_;
+    glm::vec2 lastPointerPosition_{0.0f};
 };
 
 }  // namespace engine
