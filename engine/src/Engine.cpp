@@ -9,7 +9,9 @@
 #include "engine/AudioSystem.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Preferences.h"
+#include "engine/Renderer.h"
 #include "engine/SystemLanguage.h"
 
 namespace engine {
@@ -71,8 +73,10 @@ Engine::Engine(EngineConfig config, SceneRegistry registry, std::unique_ptr<Cloc
     preferences_ = std::make_unique<Preferences>(state_.dataDir / config_.preferencesFile);
     scenes_ = std::make_unique<SceneManager>(std::move(registry));
     // Standard systems, in frame order.
+    AddSystem(std::make_unique<Physics2D>(*this));
     AddSystem(std::make_unique<AudioSystem>(*this));
     AddSystem(std::make_unique<EventSystem>(*this));
+    AddSystem(std::make_unique<Renderer>(*this));
 }
 
 Engine::~Engine() {

@@ -3,9 +3,16 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "library/EngineTools.h"
+#include "framework/MediaPlayerBase.h"
 #include "framework/NavigationControl.h"
 #include "framework/NavigationControllerBase.h"
 #include "framework/OptionsProviderBase.h"
+#include "framework/LoadingPageSplashScreenBase.h"
+#include "framework/SplashScreenPageBase.h"
+#include "framework/ResourcesLoaderBytes.h"
+#include "framework/ResourcesLoaderDefault.h"
+#include "framework/ResourcesLoaderStreamingAssets.h"
 
 namespace framework {
 namespace {
@@ -14,6 +21,8 @@ namespace {
 struct GlobalContext {
     engine::Ref<EntryPointBase> current;
     std::unique_ptr<OptionsProviderBase> options;
+    std::unique_ptr<ResourcesLoaderBase> resources;
+    std::unique_ptr<MediaPlayerBase> mediaPlayer;
     std::unique_ptr<NavigationControllerBase> navigation;
     engine::Ref<engine::GameObject> loading;
 };
@@ -28,6 +37,8 @@ OptionsProviderBase* EntryPointBase::Options() { return Context().options.get();
 NavigationControllerBase* EntryPointBase::NavigationController() {
     return Context().navigation.get();
 }
+ResourcesLoaderBase* EntryPointBase::ResourcesLoader() { return Context().resources.get(); }
+MediaPlayerBase* EntryPointBase::MediaPlayer() { return Context().mediaPlayer.get(); }
 engine::GameObject* EntryPointBase::Loading() { return Context().loading.Get(); }
 
 void EntryPointBase::SetOptions(std::unique_ptr<OptionsProviderBase> options) {
@@ -36,6 +47,14 @@ void EntryPointBase::SetOptions(std::unique_ptr<OptionsProviderBase> options) {
 
 void EntryPointBase::SetNavigationController(std::unique_ptr<NavigationControllerBase> controller) {
     Context().navigation = std::move(controller);
+}
+
+void EntryPointBase::SetResourcesLoader(std::unique_ptr<ResourcesLoaderBase> loader) {
+    Context().resources = std::move(loader);
+}
+
+void EntryPointBase::SetMediaPlayer(std::unique_ptr<MediaPlayerBase> player) {
+    Context().mediaPlayer = std::move(player);
 }
 
 bool EntryPointBase::BecomeCurrent() {
@@ -50,10 +69,27 @@ bool EntryPointBase::BecomeCurrent() {
 }
 
 void EntryPointBase::Awake() {
+    InitResourcesLoader();
     engine::Application::SetTargetFrameRate(60);
     if (OptionsProviderBase* options = Options()) options->SetLaunchCount(options->LaunchCount() + 1);
     CollectPages();
+    ShowSplashPage();
     if (engine::Screen::Width() <= 800) engine::QualitySettings::DecreaseLevel();
+}
+
+void EntryPointBase::InitResourcesLoader() {
+    if (ResourcesLoader()) return;
+    switch (LoadType) {
+        case ResourcesLoadType::Bytes:
+            SetResourcesLoader(std::make_unique<ResourcesLoaderBytes>());
+            break;
+        case ResourcesLoadType::StreamingAssets:
+            SetResourcesLoader(std::make_unique<ResourcesLoaderStreamingAssets>());
+            break;
+        default:
+            SetResourcesLoader(std::make_unique<ResourcesLoaderDefault>());
+            break;
+    }
 }
 
 void EntryPointBase::CollectPages() {
@@ -74,10 +110,38 @@ void EntryPointBase::Start() {
             loading->GetTransform()->SetLocalScale(glm::vec3(1.0f));
             loading->GetTransform()->SetLocalPosition(glm::vec3(0.0f));
             Context().loading = loading;
+            if (auto* page = loading->GetComponent<LoadingPageSplashScreenBase>()) page->Init();
         }
     }
     InitNavigationController();
+    // Windows and pop-ups opened "over the current page" go under the active page.
+    library::EngineTools::SetRootProvider([]() -> engine::Transform* {
+        NavigationControllerBase* navigation = NavigationController();
+        NavigationControl* page = navigation ? navigation->ActivPage() : nullptr;
+        return page ? page->GetTransform() : nullptr;
+    });
+    if (ResourcesLoaderBase* loader = ResourcesLoader()) {
+        loader->SetNavigationController(NavigationController());
+    }
 }
+
+void EntryPointBase::ShowSplashPage() {
+    if (!ShowSplashScreen || !SplashScreenTemplate) return;
+    engine::GameObject* page = SplashScreenTemplate.Instantiate(GetTransform(), true);
+    SplashScreen = page ? page->GetComponent<SplashScreenPageBase>() : nullptr;
+    if (!SplashScreen) {
+        engine::Log::Error("The splash page template has no splash page");
+        return;
+    }
+    SplashScreen->StartHideEvent.Subscribe(this, &EntryPointBase::OnFinishHideSplashScreen);
+    OnSplashScreenStarted();
+}
+
+void EntryPointBase::OnSplashScreenStarted() {
+    if (SplashScreen) SplashScreen->StartHide();
+}
+
+void EntryPointBase::OnFinishHideSplashScreen() { OnAppStarted(); }
 
 void EntryPointBase::OnAppStarted() {
     if (NavigationControllerBase* navigation = NavigationController()) navigation->RunStartPage();
@@ -115,7 +179,10 @@ engine::Routine EntryPointBase::RunAtEndOfFrame(std::function<void()> action) {
 void EntryPointBase::OnDestroy() {
     if (Current() != this) return;
     GlobalContext& context = Context();
+    // First: its sources live on this object, which is going.
+    context.mediaPlayer.reset();
     context.navigation.reset();
+    context.resources.reset();
     context.options.reset();
     context.loading = nullptr;
     context.current = nullptr;

@@ -6,9 +6,20 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/EntryPointBase.h"
+#include "framework/ImagePopUpBase.h"
+#include "framework/InputPopUpBase.h"
 #include "framework/NavigationControllerBase.h"
+#include "framework/ResourcesLoaderBase.h"
+#include "framework/ResourcesLoaderSettingsBase.h"
+#include "framework/SimpleImagePopUpBase.h"
+#include "framework/TextPopUpBase.h"
+#include "library/SceneObjectExtendetMethods.h"
 
 namespace framework {
+
+void NavigationControl::Awake() {
+    _resourcesLoaderSettings = GetComponent<ResourcesLoaderSettingsBase>();
+}
 
 void NavigationControl::OnNavigatedTo(const std::any&) {
     if (WaitTimeLoadScreen < 0) WaitTimeLoadScreen = 1.0f;
@@ -30,9 +41,65 @@ void NavigationControl::OnOnPageLoaded() {
     OnPageLoaded.Raise(this);
 }
 
-void NavigationControl::OnNavigatedFrom() { IsActiv = false; }
+void NavigationControl::LoadTexturesAndMaterials() {
+    ResourcesLoaderSettingsBase* settings = _resourcesLoaderSettings.Get();
+    if (settings && !settings->LoadOnEnable) settings->LoadAssets();
+}
 
-void NavigationControl::OnNavigatedFromCompleted() {}
+void NavigationControl::UnLoadTextures() {
+    ResourcesLoaderSettingsBase* settings = _resourcesLoaderSettings.Get();
+    if (settings && !settings->UnloadOnDisable) settings->UnloadAssets();
+}
+
+void NavigationControl::OnNavigatedFrom() {
+    IsActiv = false;
+    ResourcesLoaderSettingsBase* settings = _resourcesLoaderSettings.Get();
+    if (settings && !settings->UnloadOnNavigateFromCompleted) UnLoadTextures();
+}
+
+void NavigationControl::OnNavigatedFromCompleted() {
+    ResourcesLoaderSettingsBase* settings = _resourcesLoaderSettings.Get();
+    if (settings && settings->UnloadOnNavigateFromCompleted) UnLoadTextures();
+    ResourcesLoaderBase::ReleaseUnusedAssets();
+}
+
+template <class TPopUp>
+TPopUp* NavigationControl::AddPopUp(const engine::Prefab& popUpTemplate, const char* templateName) {
+    if (!popUpTemplate) {
+        engine::Log::Error("Page '{0}': there is no {1} to open a pop-up from",
+                           GetGameObject()->Name(), templateName);
+        return nullptr;
+    }
+    auto* popUp = library::SceneObjectExtendetMethods::AddChildByComponent<TPopUp>(
+        GetGameObject(), popUpTemplate, true);
+    if (!popUp) return nullptr;
+    popUp->GetTransform()->SetLocalScale(glm::vec3(1.0f));
+    popUp->GetTransform()->SetLocalPosition(glm::vec3(0.0f));
+    PopUps.emplace_back(popUp);
+    return popUp;
+}
+
+TextPopUpBase* NavigationControl::CreatePopUp() {
+    EntryPointBase* application = EntryPointBase::Current();
+    return AddPopUp<TextPopUpBase>(application ? application->PopUpTemplate : engine::Prefab(),
+                                   "PopUpTemplate");
+}
+
+ImagePopUpBase* NavigationControl::CreateImagePopUp() {
+    EntryPointBase* application = EntryPointBase::Current();
+    return AddPopUp<ImagePopUpBase>(
+        application ? application->ImagePopUpTemplate : engine::Prefab(), "ImagePopUpTemplate");
+}
+
+InputPopUpBase* NavigationControl::CreateInputPopUp() {
+    EntryPointBase* application = EntryPointBase::Current();
+    return AddPopUp<InputPopUpBase>(
+        application ? application->InputPopUpTemplate : engine::Prefab(), "InputPopUpTemplate");
+}
+
+SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Prefab& popUpTemplate) {
+    return AddPopUp<SimpleImagePopUpBase>(popUpTemplate, "simple image pop-up template");
+}
 
 void NavigationControl::PrunePopUps() {
     std::erase_if(PopUps, [](const engine::Ref<PopUpBase>& popUp) { return !popUp; });

@@ -3,9 +3,12 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "framework/AppLocalizer.h"
+#include "framework/ResourcesLoaderStreamingAssets.h"
 #include "game/CustomNavigationController.h"
 #include "game/GameFlow.h"
 #include "game/LevelsLoader.h"
+#include "game/MediaPlayer.h"
 
 namespace game {
 
@@ -22,6 +25,11 @@ void ApplicationRoot::Awake() {
     ChooseNumbersLanguage();
     SoundsPath = AppOptions()->NumbersLanguage();
     framework::ApplicationBase::Awake();
+    SetMediaPlayer(std::make_unique<game::MediaPlayer>(GetGameObject(), "Sounds/"));
+    // Per-language values in the scenes follow the device unless the scene set a localizer up.
+    if (!GetComponent<framework::AppLocalizer>()) {
+        GetGameObject()->AddComponent<framework::AppLocalizer>();
+    }
 }
 
 std::string ApplicationRoot::LanguageForSystem(const std::string& systemLanguage) {
@@ -47,7 +55,8 @@ void ApplicationRoot::SaveLanguage(const std::string& language) {
 }
 
 framework::NavigationControllerBase* ApplicationRoot::InitNavigationController() {
-    if (LoadType == framework::ResourcesLoadType::StreamingAssets) {
+    // The loader decides, not LoadType: a loader set up before this object may be of any kind.
+    if (dynamic_cast<framework::ResourcesLoaderStreamingAssets*>(ResourcesLoader())) {
         auto controller = std::make_unique<CustomNavigationControllerStreamingAssets>(StartPage);
         controller->MinTimePageLoading = 2.0;
         SetNavigationController(std::move(controller));

@@ -1,10 +1,12 @@
 #include "game/CustomNavigationController.h"
 
 #include "engine/Engine.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "framework/ApplicationBase.h"
 #include "game/ApplicationRoot.h"
 #include "game/GameController.h"
+#include "game/SoundController.h"
 
 namespace game {
 namespace {
@@ -80,6 +82,9 @@ void CustomNavigationController::GoBack(const std::any& prevPageArgs) {
     if (_isNavigationRan) return;
     if (!CanGoBack()) {
         engine::Log::Info("quit");
+        if (auto* music = engine::FindObjectOfType<SoundController>()) {
+            engine::GameObject::Destroy(music->GetGameObject());
+        }
         QuitApplication();
         return;
     }

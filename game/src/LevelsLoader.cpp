@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "game/LoadingAnimationController.h"
+#include "library/Displayer.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ LevelsLoaderBehaviour* LevelsLoader::LoaderComponent() {
         component = object->AddComponent<LevelsLoaderBehaviour>();
     }
     component->ProgressChanged.Subscribe([this](float progress) { ProgressChanged.Raise(progress); });
+    component->onLoadComplete.Subscribe([this] { library::Displayer::Instance().Hide(this); });
     engine::Engine::Current()->Scenes().DontDestroyOnLoad(component->GetGameObject());
     loaderComponent = component;
     return component;
@@ -29,6 +32,10 @@ bool LevelsLoader::Load(int index, std::function<void()> onPreLoad,
     if (!component->CanLoad(index)) return component->Load(index, nullptr, std::move(onError));
     IsLoading = true;
     if (onPreLoad) onPreLoad();
+    library::Displayer::Instance().Display(this);
+    if (auto* animation = engine::FindObjectOfType<LoadingAnimationController>()) {
+        animation->SetNumber(index);
+    }
     if (!component->Load(index, std::move(onComplete), std::move(onError))) {
         IsLoading = false;
         return false;

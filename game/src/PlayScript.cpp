@@ -76,8 +76,10 @@ std::string ReadArguments(const Syntax& syntax, const std::string& rest, PlayCom
             break;
         }
         case A::Name:
-            if (!(in >> command.text)) return "needs a name";
-            break;
+            // A name is the rest of the line: object names may have spaces.
+            command.text = Trim(rest);
+            if (command.text.empty()) return "needs a name";
+            return {};
         case A::TwoNames:
             if (!(in >> command.text >> command.second)) return "needs two names";
             break;

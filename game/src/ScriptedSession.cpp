@@ -51,6 +51,8 @@ void ScriptedSession::Finish(bool failed) {
 void ScriptedSession::AfterQuit() {
     if (finished_) return;
     quit_ = true;
+    // A line that was under way when the game quit (the back that quit it) has done its part.
+    if (step_ > 0 && next_ < script_.commands.size()) ++next_;
     while (next_ < script_.commands.size()) {
         const PlayCommand& command = script_.commands[next_];
         step_ = 0;
@@ -91,9 +93,13 @@ bool ScriptedSession::StepPointer(const glm::vec2& from, const glm::vec2& to, bo
     using Phase = engine::PointerEvent::Phase;
     if (step_ == 0) {
         arrived_ = !drag;
+        released_ = false;
         QueuePointer(Phase::Began, from);
         return false;
     }
+    // Input queued now reaches the handlers in the next frame, after this phase: the line is
+    // done one frame later still, so the next line sees the release's effect.
+    if (released_) return step_ >= releaseStep_ + 2;
     if (!arrived_) {
         double t = std::min(1.0, (engine::Time::TimeSinceStart() - startTime_) / kDragSeconds);
         QueuePointer(Phase::Moved, from + (to - from) * static_cast<float>(t));
@@ -101,7 +107,9 @@ bool ScriptedSession::StepPointer(const glm::vec2& from, const glm::vec2& to, bo
         return false;
     }
     QueuePointer(Phase::Ended, to);
-    return true;
+    released_ = true;
+    releaseStep_ = step_;
+    return false;
 }
 
 bool ScriptedSession::Step(const PlayCommand& command) {
@@ -150,7 +158,10 @@ bool ScriptedSession::Step(const PlayCommand& command) {
                 engine::Input::QueueKey(engine::KeyCode::Escape, true);
                 return false;
             }
-            engine::Input::QueueKey(engine::KeyCode::Escape, false);
+            if (step_ == 1) {
+                engine::Input::QueueKey(engine::KeyCode::Escape, false);
+                return false;
+            }
             return true;
         case K::ExpectLog: {
             bool seen = std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {

@@ -22,6 +22,11 @@ TEST(ApplicationStartTest, StartsOnTheMainMenuAndCountsTheLaunch) {
     EXPECT_EQ(60, engine::Application::TargetFrameRate());
     EXPECT_EQ(1, session.Logs().Count("START Load Async"));
     EXPECT_EQ(1, session.Logs().Count("YEAH Loaded Async"));
+    // The application has started when the splash page begins to fade.
+    ASSERT_TRUE(session.Engine().RunUntil([&] { return session.Logs().Contains("Application started"); }, 3.0));
+    EXPECT_NE(nullptr, engine::GameObject::Find("Splash Page"));
+    session.Engine().Seconds(0.4);
+    EXPECT_EQ(nullptr, engine::GameObject::Find("Splash Page"));
     EXPECT_EQ(1, session.Logs().Count("Application started"));
     EXPECT_EQ((std::vector<std::string>{"MainMenu"}),
               [] {

@@ -20,7 +20,7 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
         "back\n"
         "expect-log Page 'MainMenu' is active\n"
         "expect-sound Sounds/Default/en_1\n"
-        "expect-active WinWindow\n"
+        "expect-active Splash Page\n"
         "expect-inactive WinWindow\n"
         "expect-quit\n"
         "screenshot out/menu.png\n"
@@ -36,6 +36,7 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ("Target", c[4].second);
     EXPECT_DOUBLE_EQ(4, c[5].numbers[3]);
     EXPECT_EQ("Page 'MainMenu' is active", c[7].text);
+    EXPECT_EQ("Splash Page", c[9].text);
     EXPECT_EQ(PlayCommand::Kind::ExpectQuit, c[11].kind);
     EXPECT_EQ("objects.txt", c[13].text);
 }
@@ -51,7 +52,7 @@ TEST(PlayScriptTest, ErrorsNameTheLine) {
              Case{"wait soon\n", "line 1: wait needs a number of seconds"},
              Case{"back\njump\n", "line 2: unknown command 'jump'"},
              Case{"tap\n", "line 1: tap needs a name"},
-             Case{"tap a b\n", "line 1: tap has an extra argument 'b'"},
+             Case{"drag a b c\n", "line 1: drag has an extra argument 'c'"},
              Case{"drag a\n", "line 1: drag needs two names"},
              Case{"tap-at 1\n", "line 1: tap-at needs 2 numbers"},
              Case{"expect-log   \n", "line 1: expect-log needs a text"},

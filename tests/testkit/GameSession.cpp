@@ -5,7 +5,9 @@
 #include "framework/NavigationControl.h"
 #include "framework/NavigationControllerBase.h"
 #include "framework/PageBase.h"
+#include "engine/GameObject.h"
 #include "game/GameScenes.h"
+#include "game/ScriptedSession.h"
 
 namespace testkit {
 
@@ -40,6 +42,22 @@ void GameSession::PressBack() {
     engine_->Frames(1);
     engine::Input::QueueKey(engine::KeyCode::Escape, false);
     engine_->Frames(1);
+}
+
+}  // namespace testkit
+
+namespace testkit {
+
+bool GameSession::Tap(const std::string& objectName) {
+    engine::GameObject* object = engine::GameObject::Find(objectName);
+    glm::vec4 rect;
+    if (!object || !game::ScriptedSession::ScreenRect(object, rect)) return false;
+    glm::vec2 centre{rect.x + rect.z / 2, rect.y + rect.w / 2};
+    engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Began, centre});
+    engine_->Frames(1);
+    engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Ended, centre});
+    engine_->Frames(1);
+    return true;
 }
 
 }  // namespace testkit

@@ -31,6 +31,9 @@ public:
     bool WaitForPage(const std::string& sceneName, double maxSeconds = 15.0);
     framework::NavigationControl* CurrentPage() const;
     void PressBack();
+    // A finger's press and release on the first active object of that name; false when
+    // there is none on screen.
+    bool Tap(const std::string& objectName);
 
 private:
     std::unique_ptr<TestEngine> engine_;

@@ -83,3 +83,6 @@ private:
 class MonoBehaviour : public Behaviour {};
 
 }  // namespace engine
+
+// The component look-up templates are defined with GameObject.
+#include "engine/GameObject.h"

@@ -13,9 +13,12 @@
 
 namespace framework {
 
+class MediaPlayerBase;
 class NavigationControl;
 class NavigationControllerBase;
 class OptionsProviderBase;
+class SplashScreenPageBase;
+class ResourcesLoaderBase;
 
 // Which resource loader the application creates.
 enum class ResourcesLoadType { Default = 0, Bytes = 1, StreamingAssets = 2 };
@@ -30,6 +33,10 @@ public:
     static EntryPointBase* Current();
     static OptionsProviderBase* Options();
     static NavigationControllerBase* NavigationController();
+    // Where every picture, sound and text is loaded from; created first, by InitResourcesLoader.
+    static ResourcesLoaderBase* ResourcesLoader();
+    // Plays sounds by name; created last, by the application's creation step.
+    static MediaPlayerBase* MediaPlayer();
     static engine::GameObject* Loading();
 
     // Configuration, set per scene.
@@ -56,14 +63,20 @@ public:
     ResourcesLoadType LoadType = ResourcesLoadType::Default;
 
     // Run-time state.
+    engine::Ref<SplashScreenPageBase> SplashScreen;
     std::vector<engine::Ref<NavigationControl>> _allPages;
     std::function<void()> ReturnFromStoreAction;
     engine::Event<> AppStarted;
 
     // Creates the navigation controller, publishes it and returns it.
     virtual NavigationControllerBase* InitNavigationController() = 0;
+    // Creates the resource loader LoadType names, unless there already is one.
+    virtual void InitResourcesLoader();
     virtual void FillNotifies() {}
     virtual void OnAppStarted();
+    // The splash page began to fade: the application has started.
+    virtual void OnFinishHideSplashScreen();
+    virtual void OnSplashScreenStarted();
     virtual void Log(const std::string& text);
     void SetReturnFromStoreAction(std::function<void()> action);
     // Kept for callers of the image download; nothing is fetched and the callback never runs.
@@ -84,9 +97,12 @@ protected:
     bool BecomeCurrent();
     static void SetOptions(std::unique_ptr<OptionsProviderBase> options);
     static void SetNavigationController(std::unique_ptr<NavigationControllerBase> controller);
+    static void SetResourcesLoader(std::unique_ptr<ResourcesLoaderBase> loader);
+    static void SetMediaPlayer(std::unique_ptr<MediaPlayerBase> player);
 
 private:
     void CollectPages();
+    void ShowSplashPage();
     engine::Routine RunAtEndOfFrame(std::function<void()> action);
 };
 

@@ -53,7 +53,9 @@ private:
     int step_ = 0;          // frames spent on the current command
     double startTime_ = 0;  // game time when the current command began
     glm::vec2 from_{0.0f}, to_{0.0f};
-    bool arrived_ = false;  // a drag has reached its target; the release comes next
+    bool arrived_ = false;
+    bool released_ = false;  // the release is queued
+    int releaseStep_ = 0;  // a drag has reached its target; the release comes next
     bool finished_ = false;
     bool failed_ = false;
     std::vector<std::string> logLines_;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Renderer;
+
+// A picture ready for drawing. Raster pictures (PNG, JPEG, or pixels made in code) are uploaded
+// once; an SVG keeps its source and is rasterised near the size it is drawn at, in a few size
+// steps, holding at most a few rasters at a time. The SDL texture belongs to the renderer that
+// drew it; after that renderer is gone the picture uploads itself again to the next one.
+class Texture {
+public:
+    // Decodes PNG, JPEG or SVG bytes; nullptr (and a warning naming `name`) when they are none.
+    static std::shared_ptr<Texture> FromBytes(std::vector<uint8_t> bytes, std::string name);
+    // Takes ownership of a surface of pixels (any format); nullptr when `surface` is null.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& Name() const { return name_; }
+    // Native size in pixels (for an SVG, its own width and height).
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsVector() const { return vector_; }
+    // Whether every pixel is fully opaque (then it may be copied without blending); for an SVG,
+    // of the raster handed out last.
+    bool IsOpaque() const { return opaque_; }
+
+    // The SDL texture for drawing at `scale` × the native size on `renderer` (created on first
+    // use); nullptr when it cannot be made (logged once).
+    SDL_Texture* Acquire(Renderer& renderer, float scale);
+    // The rasters currently held and the size of the one handed out last (for checks).
+    size_t RasterCount() const { return rasters_.size(); }
+    glm::ivec2 LastRasterSize() const { return lastRasterSize_; }
+
+    // At most this many SVG rasters are kept per texture.
+    static constexpr size_t kMaxRasters = 3;
+
+private:
+    struct Raster {
+        int step = 0;  // rasterised at 2^(step/2) × the native size
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0};
+        uint64_t lastUse = 0;
+        bool opaque = false;
+    };
+    Texture(std::string name, bool vector, int width, int height);
+
+    void BindTo(const std::shared_ptr<SDL_Renderer>& device);
+    void DropRasters();
+    SDL_Texture* AcquireRaster(SDL_Renderer* device);
+    SDL_Texture* AcquireVector(SDL_Renderer* device, float scale, int maxSize);
+    Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
+    SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface);
+
+    std::string name_;
+    bool vector_;
+    int width_;
+    int height_;
+    // The encoded source, kept so an SVG can be rasterised again and a raster re-uploaded.
+    std::vector<uint8_t> bytes_;
+    // Decoded pixels waiting for upload; kept after it only when there are no bytes to decode.
+    SDL_Surface* pixels_ = nullptr;
+    std::weak_ptr<SDL_Renderer> device_;
+    std::vector<Raster> rasters_;
+    uint64_t useCounter_ = 0;
+    glm::ivec2 lastRasterSize_{0};
+    bool opaque_ = false;
+    bool failureLogged_ = false;
+};
+
+}  // namespace engine

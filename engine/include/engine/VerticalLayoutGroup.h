@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+// Children from top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "framework/LocalScaler.h"
+
+#include "engine/Transform.h"
+
+namespace framework {
+
+void LocalScaler::SetDefaultScale() { GetTransform()->SetLocalScale(glm::vec3(1.0f)); }
+
+void LocalScaler::SetCustomScale() { GetTransform()->SetLocalScale(ScaleValue); }
+
+}  // namespace framework

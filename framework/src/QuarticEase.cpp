@@ -1,0 +1,7 @@
+#include "framework/QuarticEase.h"
+
+namespace framework {
+
+float QuarticEase::Function(float t) const { return t * t * t * t; }
+
+}  // namespace framework

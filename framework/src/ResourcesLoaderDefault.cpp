@@ -1,0 +1,60 @@
+#include "framework/ResourcesLoaderDefault.h"
+
+#include "engine/AudioClip.h"
+#include "engine/AudioSystem.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "framework/ResourcePath.h"
+
+namespace framework {
+
+std::shared_ptr<engine::Sprite> ResourcesLoaderDefault::LoadSprite(const std::string& path) {
+    return engine::Resources::LoadSprite(path);
+}
+
+std::shared_ptr<engine::Texture> ResourcesLoaderDefault::LoadTexture(const std::string& path) {
+    return engine::Resources::LoadTexture(path);
+}
+
+std::shared_ptr<engine::AudioClip> ResourcesLoaderDefault::LoadAudioClip(const std::string& path) {
+    return engine::AudioClip::Load(path);
+}
+
+std::shared_ptr<const std::string> ResourcesLoaderDefault::LoadText(const std::string& path) {
+    return engine::Resources::LoadText(path);
+}
+
+bool ResourcesLoaderDefault::DestroySceneAsset(const LoadedAsset& asset) {
+    if (const auto* object = std::get_if<engine::Ref<engine::GameObject>>(&asset)) {
+        if (engine::GameObject* target = object->Get()) engine::GameObject::Destroy(target);
+        return true;
+    }
+    if (const auto* component = std::get_if<engine::Ref<engine::Component>>(&asset)) {
+        if (engine::Component* target = component->Get()) engine::GameObject::Destroy(target);
+        return true;
+    }
+    return false;
+}
+
+void ResourcesLoaderDefault::Unload(const LoadedAsset& asset) {
+    if (DestroySceneAsset(asset)) return;
+    // The store keeps pictures under their store path, which is the texture's name.
+    if (const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset)) {
+        if (*texture) engine::Resources::Unload((*texture)->Name());
+    } else if (const auto* sprite = std::get_if<std::shared_ptr<engine::Sprite>>(&asset)) {
+        if (*sprite && (*sprite)->GetTexture()) {
+            engine::Resources::Unload((*sprite)->GetTexture()->Name());
+        }
+    } else if (const auto* clip = std::get_if<std::shared_ptr<engine::AudioClip>>(&asset)) {
+        engine::AudioSystem* audio = engine::AudioSystem::Current();
+        if (*clip && audio) audio->UnloadClip((*clip)->Name());
+    }
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> ResourcesLoaderDefault::ExtractSprites(
+    const std::string& path, const std::shared_ptr<engine::Texture>&) {
+    return engine::Resources::LoadSprites(ResourcePath::WithoutExtension(path));
+}
+
+}  // namespace framework

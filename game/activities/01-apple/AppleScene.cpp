@@ -1,0 +1,55 @@
+#include "AppleScene.h"
+
+#include <string>
+
+#include "AppleController.h"
+#include "AppleViewer.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "game/ActivitySceneKit.h"
+#include "game/InteractableController.h"
+#include "game/SceneKit.h"
+#include "library/SpriteAnimator.h"
+
+namespace game {
+namespace {
+const std::string kFolder = "Graphics/Activities/01-apple/";
+const glm::vec2 kCentre{0.5f, 0.5f};
+// Where the apples hang on the crown, from the centre of the design screen.
+const glm::vec2 kApplePlaces[] = {{-251, 263}, {11, 342}, {249, 243}, {-131, 39}, {140, 32}};
+constexpr float kAppleSize = 170.0f;
+constexpr float kFrameSeconds = 0.2f;
+
+engine::GameObject* CreateApple(int index, engine::Transform* parent) {
+    engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent,
+                                                 kFolder + "apple_1", kCentre, kApplePlaces[index],
+                                                 {kAppleSize, kAppleSize});
+    engine::GameObject* apple = image->GetGameObject();
+    auto* animator = apple->AddComponent<library::SpriteAnimator>();
+    for (int frame = 1; frame <= 4; ++frame) {
+        animator->animationSprites.push_back(
+            engine::Resources::LoadSprite(kFolder + "apple_" + std::to_string(frame)));
+    }
+    animator->delayBetweenSprites = kFrameSeconds;
+    auto* controller = apple->AddComponent<AppleController>();
+    apple->AddComponent<AppleViewer>();
+    engine::Ref<AppleController> ref(controller);
+    apple->AddComponent<engine::Button>()->onClick.Subscribe([ref] {
+        if (ref) ref->Clicked();
+    });
+    return apple;
+}
+}  // namespace
+
+void BuildAppleScene(engine::Scene&) {
+    ActivityScene scene = ActivitySceneKit::Begin(1, kFolder + "background");
+    SceneKit::CreateImage("Tree", scene.content, kFolder + "tree", kCentre, {0, -10}, {1100, 1000});
+    auto* controller = scene.root->AddComponent<InteractableController>();
+    for (int i = 0; i < 5; ++i) controller->interactablesObjects.emplace_back(CreateApple(i, scene.content));
+    ActivitySceneKit::Finish(scene);
+}
+
+}  // namespace game

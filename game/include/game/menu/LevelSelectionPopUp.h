@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "framework/PopUpBase.h"
+#include "game/menu/LoadActivityViewer.h"
+
+namespace game {
+
+class ApplicationRoot;
+
+// The twenty activity buttons of the main menu.
+class LevelSelectionPopUp : public framework::PopUpBase {
+public:
+    // In activity order: position 0 is activity 1.
+    std::vector<engine::Ref<LoadActivityViewer>> ActivityButtons;
+
+    // Starts activity `index` (1 to 20).
+    void OnButtonClick(int index);
+    void SetButtonsView();
+    void AddButtonsEvent();
+    // Hides the pop-up; it stays in the scene to be shown again, so `onComplete` is not run.
+    void Close(std::function<void()> onComplete) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    ApplicationRoot* _applicationRoot = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "library/BaseViewer.h"
+
+namespace game {
+
+// One activity button of the level selection.
+class LoadActivityViewer : public library::BaseViewer {
+public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Image> Background;
+    engine::Ref<engine::Image> Number;
+    engine::Ref<engine::Image> SecondNumber;  // two-digit numbers only
+    std::shared_ptr<engine::Sprite> BackgroundOpen;
+    std::shared_ptr<engine::Sprite> NumberOpen;
+    std::shared_ptr<engine::Sprite> SecondNumberOpen;
+
+    // With true, the open look.
+    void SetView(bool enable);
+};
+
+// A view that, once shown, goes back (closing the pop-up it sits on).
+class LoadLevelViewer : public library::BaseViewer {
+public:
+    void Show() override;
+};
+
+}  // namespace game

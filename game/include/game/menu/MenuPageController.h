@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+#include "framework/PageBase.h"
+
+namespace game {
+
+class LanguageMenu;
+class LanguagesButton;
+class LevelSelectionPopUp;
+class NextStepButton;
+class PlayButton;
+
+// The main menu page: the play button opens the level selection, the language
+// button its menu, the next-step button its pop-up.
+class MenuPageController : public framework::PageBase {
+public:
+    engine::Ref<game::PlayButton> PlayButton;
+    engine::Ref<engine::GameObject> LevelSelectionPopUp;
+    engine::Prefab LanguagesPopUp;
+    engine::Ref<game::NextStepButton> NextStepButton;
+    engine::Prefab NextStepPopUp;
+    engine::Ref<game::LanguagesButton> LanguagesButton;
+
+    void SetLevelSelectionPopUp(bool show);
+    void SetLanguageSelectionPopUp();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OpenNextStep();
+
+    engine::Ref<engine::GameObject> _cashedLanguagesPopUpObject;
+    engine::Ref<LanguageMenu> _cashedLanguagesPopUp;
+    engine::Ref<game::LevelSelectionPopUp> _levelSelectionPopUp;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+namespace game {
+
+// Moves its object towards a target with spring motion, then switches itself off.
+class SpringPositioner : public engine::Behaviour {
+public:
+    glm::vec3 target{0.0f};
+    float strength = 10.0f;
+    bool worldSpace = false;
+
+    static SpringPositioner* Begin(engine::GameObject* object, const glm::vec3& position,
+                                   float strength);
+
+protected:
+    void Update() override;
+
+private:
+    float mThreshold = 0.0f;
+};
+
+}  // namespace game

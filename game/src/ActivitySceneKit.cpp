@@ -1,0 +1,104 @@
+#include "game/ActivitySceneKit.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "framework/EntryPointBase.h"
+#include "framework/NavigationControllerBase.h"
+#include "game/CounterViewer.h"
+#include "game/GameScenes.h"
+#include "game/LevelInitializer.h"
+#include "game/MiniGameController.h"
+#include "game/SceneKit.h"
+#include "game/WinWindow.h"
+#include "library/ViewersController.h"
+
+namespace game {
+namespace {
+const glm::vec2 kCentre{0.5f, 0.5f};
+const glm::vec2 kTopLeft{0.0f, 1.0f};
+const glm::vec2 kTopRight{1.0f, 1.0f};
+const std::string kCommon = "Graphics/Common/";
+
+void AddCounterPlate(engine::Transform* parent) {
+    engine::Image* plate = SceneKit::CreateImage("CounterPlate", parent, kCommon + "counter_plate",
+                                                 kTopLeft, {40, -30}, {300, 220});
+    auto* digits = SceneKit::CreateRect("Digits", plate->GetTransform(), kCentre, {0, 0}, {260, 180});
+    auto* layout = digits->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->spacing = -24;  // the digit pictures have room at their sides
+    auto* counter = plate->GetGameObject()->AddComponent<CounterViewer>();
+    for (int digit = 0; digit <= 9; ++digit) {
+        counter->numbers.push_back(engine::Resources::LoadSprite(kCommon + "Digits/" + std::to_string(digit)));
+    }
+    counter->unitsImage = SceneKit::CreateImage("Units", digits, "", kCentre, {0, 0}, {120, 160});
+    counter->dozensImage = SceneKit::CreateImage("Dozens", digits, "", kCentre, {0, 0}, {120, 160});
+}
+
+void AddHomeButton(ActivityScene& scene) {
+    engine::Button* home = SceneKit::CreateButton("HomeButton", scene.root->GetTransform(),
+                                                  kCommon + "home_button", kTopRight, {-40, -30},
+                                                  {180, 180}, [] {
+                                                      if (auto* navigation = framework::EntryPointBase::NavigationController())
+                                                          navigation->GoBack();
+                                                  });
+    scene.page->HomeButton = home->GetGameObject();
+}
+
+void AddWinWindow(engine::Transform* parent) {
+    auto* windowRect = SceneKit::CreateRect("WinWindow", parent, kCentre, {0, 0}, {1920, 1080});
+    engine::GameObject* windowObject = windowRect->GetGameObject();
+    auto* window = windowObject->AddComponent<WinWindow>();
+    SceneKit::CreateVeil(windowRect, {0.12f, 0.16f, 0.34f, 0.55f});
+    engine::Image* panel = SceneKit::CreateImage("WinPanel", windowRect, kCommon + "win_window",
+                                                 kCentre, {0, 0}, {1100, 700});
+    SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 130},
+                          {260, 260});
+    engine::Ref<WinWindow> ref(window);
+    struct ButtonSpec {
+        const char* name;
+        const char* picture;
+        float x;
+        void (WinWindow::*handler)();
+    };
+    for (ButtonSpec spec : {ButtonSpec{"PreviousButton", "button_previous", -330, &WinWindow::OnPreviousButtonClicked},
+                            ButtonSpec{"RestartButton", "button_restart", 0, &WinWindow::OnRestartButtonClicked},
+                            ButtonSpec{"NextButton", "button_next", 330, &WinWindow::OnNextButtonClicked}}) {
+        auto handler = spec.handler;
+        SceneKit::CreateButton(spec.name, panel->GetTransform(), kCommon + spec.picture, kCentre,
+                               {spec.x, -190}, {220, 220}, [ref, handler] {
+                                   if (WinWindow* w = ref.Get()) (w->*handler)();
+                               });
+    }
+}
+}  // namespace
+
+ActivityScene ActivitySceneKit::Begin(int number, const std::string& background) {
+    ActivityScene scene;
+    scene.root = SceneKit::CreateCanvas("Activity " + std::to_string(number));
+    scene.page = scene.root->AddComponent<MiniGameController>();
+    scene.page->PageBaseLink = PageLinkOf(std::to_string(number));
+    scene.root->AddComponent<LevelInitializer>()->counter = number;
+    scene.root->AddComponent<library::ViewersController>();
+    if (!background.empty()) {
+        // Wider than 16:9 so that wide phones see scenery, not bars.
+        SceneKit::CreateImage("Background", scene.root->GetTransform(), background, kCentre, {0, 0},
+                              {2560, 1080});
+    }
+    scene.content = SceneKit::CreateRect("Content", scene.root->GetTransform(), kCentre, {0, 0},
+                                         {SceneKit::DesignWidth, SceneKit::DesignHeight});
+    return scene;
+}
+
+void ActivitySceneKit::Finish(ActivityScene& scene) {
+    AddCounterPlate(scene.root->GetTransform());
+    AddHomeButton(scene);
+    AddWinWindow(scene.root->GetTransform());
+}
+
+}  // namespace game

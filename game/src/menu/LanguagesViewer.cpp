@@ -1,0 +1,16 @@
+#include "game/menu/LanguagesViewer.h"
+
+#include "game/ApplicationRoot.h"
+#include "game/OptionsProvider.h"
+
+namespace game {
+
+void LanguagesViewer::UpdateImage() {
+    OptionsProvider* options = ApplicationRoot::AppOptions();
+    if (!options || !LanguageImage) return;
+    int index = OptionsProvider::IndexOfSoundsPath(options->NumbersLanguage());
+    if (index < 0 || static_cast<size_t>(index) >= LanguageImageList.size()) return;
+    LanguageImage->sprite = LanguageImageList[static_cast<size_t>(index)];
+}
+
+}  // namespace game

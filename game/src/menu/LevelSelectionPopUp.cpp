@@ -1,0 +1,58 @@
+#include "game/menu/LevelSelectionPopUp.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/NavigationControllerBase.h"
+#include "game/ApplicationRoot.h"
+#include "game/CustomNavigationController.h"
+
+namespace game {
+
+void LevelSelectionPopUp::Awake() {
+    framework::PopUpBase::Awake();
+    _applicationRoot = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
+}
+
+void LevelSelectionPopUp::Start() {
+    framework::PopUpBase::Start();
+    framework::NavigationControllerBase::CurrentPageIndex = 0;
+    SetButtonsView();
+    AddButtonsEvent();
+}
+
+void LevelSelectionPopUp::SetButtonsView() {
+    for (auto& button : ActivityButtons) {
+        if (button) button->SetView(true);
+    }
+}
+
+void LevelSelectionPopUp::AddButtonsEvent() {
+    engine::Ref<LevelSelectionPopUp> self(this);
+    for (size_t i = 0; i < ActivityButtons.size(); ++i) {
+        if (!ActivityButtons[i] || !ActivityButtons[i]->Button) continue;
+        int activity = static_cast<int>(i) + 1;
+        ActivityButtons[i]->Button->onClick.Subscribe([self, activity] {
+            if (self) self->OnButtonClick(activity);
+        });
+    }
+}
+
+void LevelSelectionPopUp::OnButtonClick(int index) {
+    if (_applicationRoot) _applicationRoot->OpenLoadSelectionPopUp = true;
+    const framework::PageBaseLink* link = CustomNavigationController::GetPageByName(std::to_string(index));
+    auto* navigation = framework::EntryPointBase::NavigationController();
+    if (!link || !navigation) {
+        engine::Log::Error("There is no activity {0}", index);
+        return;
+    }
+    framework::PageBaseLink target = *link;
+    navigation->GoBack();
+    navigation->NavitageTo(target, index);
+}
+
+void LevelSelectionPopUp::Close(std::function<void()>) { GetGameObject()->SetActive(false); }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "library/Effect.h"
+
+namespace library {
+
+void Effect::Awake() {
+    if (playOnAwake) Play();
+}
+
+void Effect::OnDestroy() { Stop(); }
+
+void Effect::OnDisable() { Stop(); }
+
+}  // namespace library
