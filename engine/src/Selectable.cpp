@@ -58,10 +58,14 @@ void Selectable::ShowState(bool pressed, bool disabled) {
     if (pressed != showingPressed_) {
         if (pressed) {
             spriteBeforePress_ = image->sprite;
+            shownPressedSprite_ = pressedSprite;
             image->sprite = pressedSprite;
         } else {
-            image->sprite = spriteBeforePress_;
+            // A click handler may have given the image a new picture meanwhile (a toggle
+            // button): that picture stays.
+            if (image->sprite == shownPressedSprite_) image->sprite = spriteBeforePress_;
             spriteBeforePress_.reset();
+            shownPressedSprite_.reset();
         }
         showingPressed_ = pressed;
     }

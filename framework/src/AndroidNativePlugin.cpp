@@ -59,8 +59,9 @@ AndroidNativePlugin::AndroidNativePlugin() {
     JNIEnv* env = Env();
     auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
     if (env == nullptr || activity == nullptr) {
-        engine::Log::Warning("AndroidNativePlugin: no Android activity ({0}); its requests do nothing",
-                             SDL_GetError());
+        engine::Log::Warning(
+            "AndroidNativePlugin: no Android activity ({0}); its requests do nothing",
+            SDL_GetError());
         return;
     }
     // SDL hands out a local reference, which dies with the current JNI frame.

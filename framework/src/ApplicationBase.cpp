@@ -1,12 +1,32 @@
 #include "framework/ApplicationBase.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "framework/NavigationController.h"
+#include "framework/UIButtonLockable.h"
+#include "framework/UIButtonSimple.h"
 
 namespace framework {
 
 const std::vector<PageBaseLink>* ApplicationBase::CurrentPageLinks() {
     auto* application = dynamic_cast<ApplicationBase*>(Current());
     return application ? &application->PageLinkList : nullptr;
+}
+
+UIButtonSimpleBase* ApplicationBase::CreateUiButtonSimple(engine::GameObject* object) {
+    if (!object) {
+        engine::Log::Error("CreateUiButtonSimple: there is no object to make a button of");
+        return nullptr;
+    }
+    return object->AddComponent<UIButtonSimple>();
+}
+
+UIButtonLockableBase* ApplicationBase::CreateUiButtonLockable(engine::GameObject* object) {
+    if (!object) {
+        engine::Log::Error("CreateUiButtonLockable: there is no object to make a button of");
+        return nullptr;
+    }
+    return object->AddComponent<UIButtonLockable>();
 }
 
 NavigationControllerBase* ApplicationBase::InitNavigationController() {

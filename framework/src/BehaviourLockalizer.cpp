@@ -41,9 +41,8 @@ void BehaviourLockalizer::Init() {
         }
     }
     if (!TargetBehaviour || TargetField.empty()) {
-        engine::Log::Error(
-            "BehaviourLockalizer on '{0}': set both TargetBehaviour and TargetField",
-            GetGameObject()->Name());
+        engine::Log::Error("BehaviourLockalizer on '{0}': set both TargetBehaviour and TargetField",
+                           GetGameObject()->Name());
         return;
     }
     SetObject(GetObject());
@@ -75,10 +74,11 @@ void BehaviourLockalizer::SetObject(const SerializableValue& value) {
                SetEngineField(target, TargetField, written);
     }
     if (!done) {
-        engine::Log::Error("BehaviourLockalizer on '{0}': '{1}' has no field '{2}' that takes a "
-                           "value of type {3}",
-                           GetGameObject()->Name(), target->GetGameObject()->Name(), TargetField,
-                           static_cast<int>(value.Type));
+        engine::Log::Error(
+            "BehaviourLockalizer on '{0}': '{1}' has no field '{2}' that takes a "
+            "value of type {3}",
+            GetGameObject()->Name(), target->GetGameObject()->Name(), TargetField,
+            static_cast<int>(value.Type));
     }
 }
 

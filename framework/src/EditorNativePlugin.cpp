@@ -71,6 +71,7 @@ int EditorNativePlugin::FreeSpace() {
 }
 
 void EditorNativePlugin::CheckStoreForBuild() {
+    // The look-up warns by itself; the desktop has no store to call.
     StorePages::MethodForBuild(StorePages::CurrentBuildName());
 }
 

@@ -59,23 +59,22 @@ void LocalizeImage::ChangeAtlas() {
         Show(nullptr, name);
         return;
     }
-    const std::string path =
-        PicturePath(LocalizationManager::GetCurrentLanguageExtension(), name);
+    const std::string path = PicturePath(LocalizationManager::GetCurrentLanguageExtension(), name);
     Show(LoadPicture(path), path);
 }
 
 std::shared_ptr<engine::Sprite> LocalizeImage::LoadPicture(const std::string& path) const {
     ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader();
     if (!loader) {
-        engine::Log::Warning("LocalizeImage: no resource loader yet; '{0}' comes from the built-in store",
-                             path);
+        engine::Log::Warning(
+            "LocalizeImage: no resource loader yet; '{0}' comes from the built-in store", path);
         return engine::Resources::LoadSprite(path);
     }
     try {
         return loader->LoadSprite(path);
     } catch (const std::exception& error) {
-        // The byte and bundle loaders throw for a missing picture; a missing word picture must
-        // not stop the page.
+        // The bundle loader throws for a missing picture; a missing word picture must not stop
+        // the page.
         engine::Log::Warning("LocalizeImage: {0}", error.what());
         return nullptr;
     }

@@ -72,9 +72,8 @@ TPopUp* NavigationControl::AddPopUp(const engine::Prefab& popUpTemplate, const c
     }
     auto* popUp = library::SceneObjectExtendetMethods::AddChildByComponent<TPopUp>(
         GetGameObject(), popUpTemplate, true);
+    // AddChild has given the copy unit scale and zero local position already.
     if (!popUp) return nullptr;
-    popUp->GetTransform()->SetLocalScale(glm::vec3(1.0f));
-    popUp->GetTransform()->SetLocalPosition(glm::vec3(0.0f));
     PopUps.emplace_back(popUp);
     return popUp;
 }

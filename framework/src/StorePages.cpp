@@ -7,9 +7,9 @@ namespace framework {
 
 const std::map<std::string, std::string>& StorePages::BuildStoreMap() {
     static const std::map<std::string, std::string> map{
-        {"googlePlayFull", "openAppInGooglePlay"},    {"nookFull", "openAppInNookStore"},
-        {"amazonFull", "openAppInAmazonStore"},       {"amazonUnderground", "openAppInAmazonStore"},
-        {"samsungFull", "openAppInSamsungStore"},     {"fuhuFull", "openAppInFuhuStore"},
+        {"googlePlayFull", "openAppInGooglePlay"}, {"nookFull", "openAppInNookStore"},
+        {"amazonFull", "openAppInAmazonStore"},    {"amazonUnderground", "openAppInAmazonStore"},
+        {"samsungFull", "openAppInSamsungStore"},  {"fuhuFull", "openAppInFuhuStore"},
     };
     return map;
 }
@@ -33,7 +33,8 @@ std::string StorePages::CurrentBuildName() {
 bool StorePages::IsSafeAppId(std::string_view appId) {
     if (appId.empty() || appId.size() > 255) return false;
     for (char c : appId) {
-        bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit && c != '.' && c != '_' && c != '-') return false;
     }
     return true;

@@ -50,6 +50,7 @@ void ApplicationRoot::ChooseNumbersLanguage() {
 }
 
 void ApplicationRoot::SaveLanguage(const std::string& language) {
+    engine::Log::Info("Numbers language is now {0}", language);
     SoundsPath = language;
     if (OptionsProvider* options = AppOptions()) options->SetNumbersLanguage(language);
 }

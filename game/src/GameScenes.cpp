@@ -5,9 +5,11 @@
 #include "01-apple/AppleScene.h"
 #include "engine/GameObject.h"
 #include "game/ApplicationRoot.h"
+#include "game/ChildLockBannerTemplate.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/MusicObject.h"
 #include "game/PlaceholderActivity.h"
+#include "game/PopUpTemplates.h"
 #include "game/StartupPages.h"
 
 namespace game {
@@ -25,6 +27,10 @@ void BuildApplicationScene(engine::Scene&) {
     root->StartPage = PageLinkOf(ApplicationRoot::MAIN_MENU_SCENE_NAME);
     root->PageLinkList.push_back(root->StartPage);
     root->MusicTemplate = MusicObjectTemplate();
+    root->PopUpTemplate = PopUpTemplates::TextPopUp();
+    root->ImagePopUpTemplate = PopUpTemplates::ImagePopUp();
+    root->InputPopUpTemplate = PopUpTemplates::InputPopUp();
+    root->ChildLockTemplate = ChildLockBannerTemplate::Balloon();
     for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
         root->PageLinkList.push_back(PageLinkOf(std::to_string(number)));
     }

@@ -1,7 +1,5 @@
 #include "game/SceneKit.h"
 
-#include <algorithm>
-
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -10,14 +8,19 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "framework/Stretch.h"
 
 namespace game {
+
+float SceneKit::CanvasScaleFactor() {
+    return framework::Stretch::FindLayoutScaleCoefficient({SafeWidth, DesignHeight});
+}
 
 engine::GameObject* SceneKit::CreateCanvas(const std::string& name, int sortingOrder) {
     engine::GameObject* object = engine::GameObject::CreateUI(name);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
-    canvas->scaleFactor = std::max(1, engine::Screen::Height()) / DesignHeight;
+    canvas->scaleFactor = CanvasScaleFactor();
     canvas->FitToScreen();
     return object;
 }

@@ -37,6 +37,11 @@ bool GameSession::WaitForPage(const std::string& sceneName, double maxSeconds) {
         maxSeconds);
 }
 
+bool GameSession::WaitForMenu() {
+    return WaitForPage("MainMenu") &&
+           engine_->RunUntil([] { return !engine::GameObject::Find("Splash Page"); }, 5.0);
+}
+
 void GameSession::PressBack() {
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     engine_->Frames(1);

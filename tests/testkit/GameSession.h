@@ -29,6 +29,8 @@ public:
     LogCapture& Logs() { return engine_->Logs(); }
     // Runs until the page of that scene is entered and active; false after 15 s.
     bool WaitForPage(const std::string& sceneName, double maxSeconds = 15.0);
+    // The main menu is active and the splash page has gone: a child can tap.
+    bool WaitForMenu();
     framework::NavigationControl* CurrentPage() const;
     void PressBack();
     // A finger's press and release on the first active object of that name; false when

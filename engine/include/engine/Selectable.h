@@ -53,6 +53,7 @@ private:
     bool showingPressed_ = false;
     bool showingDisabled_ = false;
     std::shared_ptr<Sprite> spriteBeforePress_;
+    std::shared_ptr<Sprite> shownPressedSprite_;
     glm::vec4 colorBeforeTint_{1.0f};
 };
 

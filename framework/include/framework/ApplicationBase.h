@@ -16,6 +16,9 @@ public:
     // The current application's list, or nullptr.
     static const std::vector<PageBaseLink>* CurrentPageLinks();
 
+    // A null object is logged and gets nothing.
+    UIButtonSimpleBase* CreateUiButtonSimple(engine::GameObject* object) override;
+    UIButtonLockableBase* CreateUiButtonLockable(engine::GameObject* object) override;
     NavigationControllerBase* InitNavigationController() override;
     void OnAppStarted() override;
 };

@@ -19,6 +19,8 @@ class NavigationControllerBase;
 class OptionsProviderBase;
 class SplashScreenPageBase;
 class ResourcesLoaderBase;
+class UIButtonLockableBase;
+class UIButtonSimpleBase;
 
 // Which resource loader the application creates.
 enum class ResourcesLoadType { Default = 0, Bytes = 1, StreamingAssets = 2 };
@@ -68,6 +70,10 @@ public:
     std::function<void()> ReturnFromStoreAction;
     engine::Event<> AppStarted;
 
+    // Give an interface object button behaviour: a simple button, or one that can sit behind
+    // the parental gate. Notices and prompts make their pop-up buttons through these.
+    virtual UIButtonSimpleBase* CreateUiButtonSimple(engine::GameObject* object) = 0;
+    virtual UIButtonLockableBase* CreateUiButtonLockable(engine::GameObject* object) = 0;
     // Creates the navigation controller, publishes it and returns it.
     virtual NavigationControllerBase* InitNavigationController() = 0;
     // Creates the resource loader LoadType names, unless there already is one.

@@ -20,8 +20,13 @@ class SceneKit {
 public:
     static constexpr float DesignWidth = 1920.0f;
     static constexpr float DesignHeight = 1080.0f;
+    // The centre of the design that every screen shows whole (4:3 tablets show just this).
+    static constexpr float SafeWidth = 1440.0f;
 
-    // An overlay canvas scaled so that the design height fills the screen.
+    // The scale at which the safe area fits the screen: the design height fills 4:3 and wider
+    // screens; narrower ones are fitted by width instead, so nothing a child needs is cut off.
+    static float CanvasScaleFactor();
+    // An overlay canvas scaled by CanvasScaleFactor().
     static engine::GameObject* CreateCanvas(const std::string& name, int sortingOrder = 0);
     // A rectangle anchored at `anchor` (0..1 of the parent) with the same pivot.
     static engine::RectTransform* CreateRect(const std::string& name, engine::Transform* parent,

@@ -8,13 +8,13 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "framework/NavigationControl.h"
+#include "framework/Position.h"
 
 namespace game {
 
 class TextCounterViewer;
 
-// Corners of the screen.
-enum class Position { LeftTop = 0, RightTop = 1, LeftBottom = 2, RightBottom = 3, LeftMiddle = 4, RightMiddle = 5 };
+using framework::Position;
 
 // Decides an activity run's target and its corner buttons. The stand-alone game
 // uses MarloGameTasksManager; a hosting hub app hands in its own.

@@ -8,7 +8,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "framework/EntryPointBase.h"
 #include "framework/LocalizationManager.h"
+#include "framework/NavigationControllerBase.h"
 #include "game/GameScenes.h"
 #include "game/SceneKit.h"
 #include "game/menu/CustomUIGrid.h"
@@ -35,6 +37,13 @@ constexpr int kFlagCount = 9;
 std::string LocalizedPicture(const std::string& key) {
     return "Graphics/LocalizedTextures/" + framework::LocalizationManager::GetCurrentLanguageExtension() +
            "/" + key;
+}
+
+// Back closes the topmost pop-up; a finger needs a button for it too.
+void AddCloseButton(engine::Transform* panel, const glm::vec2& position) {
+    SceneKit::CreateButton("CloseButton", panel, kMenu + "close_button", kCentre, position, {150, 150}, [] {
+        if (auto* navigation = framework::EntryPointBase::NavigationController()) navigation->GoBack();
+    });
 }
 
 std::shared_ptr<engine::Sprite> Flag(int index) {
@@ -124,9 +133,10 @@ LoadActivityViewer* AddActivityButton(int number, engine::Transform* parent, con
         viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {0, 0}, digit);
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number));
     } else {
-        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {-34, 0}, digit);
+        const glm::vec2 small{84, 112};
+        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {-30, 0}, small);
         viewer->SecondNumber =
-            SceneKit::CreateImage("SecondNumber", button->GetTransform(), "", kCentre, {34, 0}, digit);
+            SceneKit::CreateImage("SecondNumber", button->GetTransform(), "", kCentre, {30, 0}, small);
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number / 10));
         viewer->SecondNumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number % 10));
     }
@@ -139,6 +149,8 @@ engine::GameObject* AddLevelSelection(engine::Transform* root) {
     SceneKit::CreateVeil(rect, kVeil);
     engine::Image* panel = SceneKit::CreateImage("LevelPanel", rect, kMenu + "level_panel", kCentre,
                                                  {0, -20}, {1400, 1000});
+    panel->GetTransform()->SetLocalScale({0.92f, 0.92f, 1.0f});  // clear of the corner buttons
+    AddCloseButton(panel->GetTransform(), {660, 460});
     constexpr int kColumns = 5;
     for (int number = 1; number <= 20; ++number) {
         int column = (number - 1) % kColumns, row = (number - 1) / kColumns;
@@ -159,6 +171,7 @@ engine::Prefab LanguageMenuPrefab() {
                                                      {0, 0}, {1200, 800});
         FittedPicture("LanguageTitle", panel->GetTransform(), LocalizedPicture("language_title"), {0, 290},
                       {800, 120});
+        AddCloseButton(panel->GetTransform(), {560, 360});
         for (int i = 0; i < kFlagCount; ++i) {
             int column = i % 3, row = i / 3;
             glm::vec2 position{(column - 1) * 300.0f, 110.0f - row * 200.0f};
