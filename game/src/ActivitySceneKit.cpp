@@ -16,6 +16,10 @@
 #include "game/MiniGameController.h"
 #include "game/SceneKit.h"
 #include "game/WinWindow.h"
+#include "engine/AudioClip.h"
+#include "game/IInteractableController.h"
+#include "game/VolumeChanger.h"
+#include "library/SoundEffect.h"
 #include "library/ViewersController.h"
 
 namespace game {
@@ -96,6 +100,16 @@ ActivityScene ActivitySceneKit::Begin(int number, const std::string& background)
 }
 
 void ActivitySceneKit::Finish(ActivityScene& scene) {
+    // The music is quiet while the child plays and comes back at the win.
+    for (auto* controller : scene.root->GetComponentsInChildren<IInteractableController>(true)) {
+        auto* component = dynamic_cast<engine::Component*>(controller);
+        if (component && !component->GetComponent<VolumeChanger>()) {
+            component->GetGameObject()->AddComponent<VolumeChanger>();
+        }
+    }
+    auto* win = scene.root->AddComponent<library::SoundEffect>();
+    win->clip = engine::AudioClip::Load("Sounds/Effects/win");
+    scene.page->WinEffect = win;
     AddCounterPlate(scene.root->GetTransform());
     AddHomeButton(scene);
     AddWinWindow(scene.root->GetTransform());

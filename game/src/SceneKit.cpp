@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "game/ClickSound.h"
 #include "framework/Stretch.h"
 
 namespace game {
@@ -53,6 +54,7 @@ engine::Button* SceneKit::CreateButton(const std::string& name, engine::Transfor
                                        std::function<void()> onClick) {
     engine::Image* image = CreateImage(name, parent, picture, anchor, position, size);
     auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    image->GetGameObject()->AddComponent<ClickSound>();
     if (onClick) button->onClick.Subscribe(std::move(onClick));
     return button;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,7 @@
 #include "framework/LoadingPageSplashScreenBase.h"
 #include "framework/SplashScreenPage.h"
 #include "game/LoadingAnimationController.h"
+#include "game/LoadingAnimationEvents.h"
 #include "game/LoadingViewer.h"
 #include "game/SceneKit.h"
 #include "library/ViewersController.h"
@@ -26,6 +29,15 @@ constexpr int kLoadingViewOrder = 80;
 
 engine::Image* FullScreen(const std::string& name, engine::Transform* parent, const std::string& picture) {
     return SceneKit::CreateImage(name, parent, picture, kCentre, {0, 0}, {2560, 1080});
+}
+// The number breathes gently while the child waits.
+void AddPulse(engine::GameObject* view) {
+    auto clip = std::make_shared<engine::AnimationClip>("Pulse", 0.8f, true);
+    engine::AnimationCurve pulse({{0.0f, 1.0f}, {0.4f, 1.12f}, {0.8f, 1.0f}});
+    for (const char* part : {"Digit", "Tens", "Units", "Home"}) clip->SetUniformScaleCurve(part, pulse);
+    auto* animator = view->AddComponent<engine::Animator>();
+    animator->AddState("Pulse", clip);
+    view->AddComponent<LoadingAnimationEvents>()->LoadingAnimator = animator;
 }
 }  // namespace
 
@@ -71,6 +83,7 @@ void StartupPages::BuildLoadingView() {
     animation->Container4 =
         SceneKit::CreateImage("Home", view, "Graphics/Common/home_button", kCentre, {0, 0}, {320, 320});
     animation->SetNumber(0);
+    AddPulse(view->GetGameObject());
 }
 
 }  // namespace game

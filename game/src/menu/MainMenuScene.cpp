@@ -174,7 +174,7 @@ engine::Prefab LanguageMenuPrefab() {
         AddCloseButton(panel->GetTransform(), {560, 360});
         for (int i = 0; i < kFlagCount; ++i) {
             int column = i % 3, row = i / 3;
-            glm::vec2 position{(column - 1) * 300.0f, 110.0f - row * 200.0f};
+            glm::vec2 position{(column - 1) * 300.0f, 120.0f - row * 185.0f};
             engine::Image* light = SceneKit::CreateImage("Light_" + std::to_string(i), panel->GetTransform(),
                                                          kMenu + "language_light", kCentre, position,
                                                          {260, 210});
