@@ -1,6 +1,7 @@
 #include "framework/TextPopUp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Application.h"
 #include "engine/Canvas.h"
@@ -20,8 +21,12 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* target = text.Get()) target->text = value;
 }
 
-void SetFontSize(const engine::Ref<engine::Text>& text, float unit, float factor) {
-    if (engine::Text* target = text.Get()) target->fontSize = static_cast<int>(unit * factor);
+// The size is worked out in screen pixels; the text measures in its canvas's units.
+void SetFontSize(const engine::Ref<engine::Text>& text, float unit, float factor, float canvasScale) {
+    engine::Text* target = text.Get();
+    if (!target) return;
+    float pixels = std::floor(unit * factor);
+    target->fontSize = static_cast<int>(std::lround(pixels / canvasScale));
 }
 
 void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
@@ -66,23 +71,28 @@ void TextPopUp::SetFontSizes() {
     float width = static_cast<float>(engine::Screen::Width());
     float height = static_cast<float>(engine::Screen::Height());
     float unit = (width > height ? 0.055f : 0.04f) * height / 20.0f;
-    SetFontSize(Title, unit, _titleFontSize);
-    SetFontSize(Message, unit, _messageFontSize);
-    SetFontSize(CancelButtonLable, unit, _cancelFontSize);
-    SetFontSize(LaterButtonLabel, unit, _laterFontSize);
-    SetFontSize(OkButtonLable, unit, _okFontSize);
+    float scale = CanvasScale();
+    SetFontSize(Title, unit, _titleFontSize, scale);
+    SetFontSize(Message, unit, _messageFontSize, scale);
+    SetFontSize(CancelButtonLable, unit, _cancelFontSize, scale);
+    SetFontSize(LaterButtonLabel, unit, _laterFontSize, scale);
+    SetFontSize(OkButtonLable, unit, _okFontSize, scale);
 }
 
 void TextPopUp::FitSize() {
     engine::RectTransform* popUp = PopUp.Get();
     if (!popUp) return;
-    engine::Canvas* own = canvas.Get();
-    float scale = own && own->scaleFactor > 0.0f ? own->scaleFactor : 1.0f;
+    float scale = CanvasScale();
     // Measured on the design size, not the present one, so fitting again (a new SizeType)
     // gives the same pop-up as fitting once.
     float k = Stretch::FindScaleCoefficientUniform(Stretch::ScreenSize() / scale, popupStartSize);
     popUp->SetSize(popupStartSize * PopupRelativeSize * k);
     if (_buttonsCount == 1) NarrowGroup();
+}
+
+float TextPopUp::CanvasScale() const {
+    engine::Canvas* own = canvas.Get();
+    return own && own->scaleFactor > 0.0f ? own->scaleFactor : 1.0f;
 }
 
 void TextPopUp::SetButtonsCount(int count, bool) {

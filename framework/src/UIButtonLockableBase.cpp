@@ -80,7 +80,9 @@ void UIButtonLockableBase::CreateBanner() {
 void UIButtonLockableBase::DestroyBanners() {
     if (UIChildLockBannerBase* banner = _currentBanner.Get()) {
         engine::GameObject* object = banner->GetGameObject();
-        object->SetActive(false);
+        // Not while its button is being switched off: that switches the banner off itself, and
+        // switching a child off in the middle of it leaves the child's components running.
+        if (object->ActiveInHierarchy()) object->SetActive(false);
         engine::GameObject::Destroy(object);
     }
     _currentBanner = nullptr;

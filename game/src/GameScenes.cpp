@@ -19,7 +19,7 @@ void BuildApplicationScene(engine::Scene&) {
     engine::GameObject* object = engine::GameObject::Create("Application");
     auto* root = object->AddComponent<ApplicationRoot>();
     root->ShortName = "CountAlong";
-    root->BuildName = "GooglePlay";
+    root->BuildName = "googlePlayFull";
     root->ShowSplashScreen = true;
     root->SplashScreenTemplate = StartupPages::SplashPage();
     root->LoadingSplashScreenTemplate = StartupPages::LoadingPage();

@@ -2,6 +2,8 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
+#include "framework/ResourcesLoaderBase.h"
 #include "framework/EntryPointBase.h"
 #include "game/ApplicationRoot.h"
 
@@ -16,7 +18,15 @@ std::string NumberSound::PathOf(const std::string& name) {
 }
 
 std::shared_ptr<engine::AudioClip> NumberSound::Load(const std::string& path) {
-    return engine::AudioClip::Load(path);
+    framework::ResourcesLoaderBase* loader = framework::EntryPointBase::ResourcesLoader();
+    if (!loader) return engine::AudioClip::Load(path);
+    // Some loaders report a missing asset by throwing: the number is still shown, silently.
+    try {
+        return loader->LoadAudioClip(path);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("No number sound '{0}': {1}", path, error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace game

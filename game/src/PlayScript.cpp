@@ -10,7 +10,7 @@ namespace {
 
 struct Syntax {
     PlayCommand::Kind kind;
-    enum class Args { None, Number, Name, TwoNames, TwoNumbers, FourNumbers, Text } args;
+    enum class Args { None, Number, Name, NumberAndName, TwoNames, TwoNumbers, FourNumbers, Text } args;
 };
 
 const std::map<std::string, Syntax>& Commands() {
@@ -20,11 +20,13 @@ const std::map<std::string, Syntax>& Commands() {
         {"wait", {K::Wait, A::Number}},
         {"wait-scene", {K::WaitScene, A::Name}},
         {"tap", {K::Tap, A::Name}},
+        {"hold", {K::Hold, A::NumberAndName}},
         {"tap-at", {K::TapAt, A::TwoNumbers}},
         {"drag", {K::Drag, A::TwoNames}},
         {"drag-at", {K::DragAt, A::FourNumbers}},
         {"back", {K::Back, A::None}},
         {"expect-log", {K::ExpectLog, A::Text}},
+        {"expect-no-log", {K::ExpectNoLog, A::Text}},
         {"expect-sound", {K::ExpectSound, A::Text}},
         {"expect-active", {K::ExpectActive, A::Name}},
         {"expect-inactive", {K::ExpectInactive, A::Name}},
@@ -80,6 +82,15 @@ std::string ReadArguments(const Syntax& syntax, const std::string& rest, PlayCom
             command.text = Trim(rest);
             if (command.text.empty()) return "needs a name";
             return {};
+        case A::NumberAndName: {
+            if (!ReadNumber(in, command.numbers[0]) || command.numbers[0] < 0)
+                return "needs a number of seconds and a name";
+            std::string name;
+            std::getline(in, name);
+            command.text = Trim(name);
+            if (command.text.empty()) return "needs a number of seconds and a name";
+            return {};
+        }
         case A::TwoNames:
             if (!(in >> command.text >> command.second)) return "needs two names";
             break;

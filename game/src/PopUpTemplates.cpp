@@ -25,9 +25,9 @@ const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec4 kOutline{0.24f, 0.17f, 0.12f, 1.0f};
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec2 kPillSize{300.0f, 98.0f};
+const glm::vec2 kPillSize{280.0f, 92.0f};
 const glm::vec2 kBoardPicture{1200.0f, 800.0f};
-constexpr float kPillSpacing = 30.0f;
+constexpr float kPillSpacing = 24.0f;
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->GetTransform());

@@ -125,6 +125,26 @@ bool ScriptedSession::Step(const PlayCommand& command) {
             if (elapsed > kSceneTimeout) return Fail("page '" + command.text + "' not entered in 15 s");
             return false;
         }
+        case K::Hold: {
+            if (step_ == 0) {
+                glm::vec4 rect;
+                engine::GameObject* object = FindActive(command.text);
+                if (!object) return Fail("no active object '" + command.text + "'");
+                if (!ScreenRect(object, rect)) return Fail("'" + command.text + "' is not on screen");
+                from_ = {rect.x + rect.z / 2, rect.y + rect.w / 2};
+                released_ = false;
+                QueuePointer(engine::PointerEvent::Phase::Began, from_);
+                return false;
+            }
+            if (!released_) {
+                if (elapsed < command.numbers[0]) return false;
+                QueuePointer(engine::PointerEvent::Phase::Ended, from_);
+                released_ = true;
+                releaseStep_ = step_;
+                return false;
+            }
+            return step_ >= releaseStep_ + 2;
+        }
         case K::Tap:
         case K::Drag: {
             if (step_ == 0) {
@@ -168,6 +188,12 @@ bool ScriptedSession::Step(const PlayCommand& command) {
                 return line.find(command.text) != std::string::npos;
             });
             return seen || Fail("no log line contains '" + command.text + "'");
+        }
+        case K::ExpectNoLog: {
+            bool seen = std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
+                return line.find(command.text) != std::string::npos;
+            });
+            return !seen || Fail("a log line contains '" + command.text + "'");
         }
         case K::ExpectSound: {
             auto* audio = engine::AudioSystem::Current();

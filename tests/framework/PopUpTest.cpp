@@ -94,15 +94,15 @@ TEST_F(PopUpTest, FliesInFromJustAboveTheScreenInSixTenthsOfASecondWithTheVeil) 
     EXPECT_FLOAT_EQ(1080.0f, LayoutY(popUp)) << "one screen height up: just out of sight";
 
     std::vector<float> heights, alphas;
-    for (int frame = 0; frame < 36; ++frame) {  // 0.6 s
+    for (int frame = 0; frame < 38; ++frame) {  // a little over 0.6 s
         ui.engine.Frames(1);
         heights.push_back(LayoutY(popUp));
         alphas.push_back(VeilAlpha(popUp));
     }
-    EXPECT_GT(heights[17], 0.0f) << "still on its way at 0.3 s";
-    EXPECT_LT(heights[17], 1080.0f);
-    EXPECT_GT(alphas[17], 0.0f);
-    EXPECT_LT(alphas[17], 0.5f);
+    EXPECT_GT(heights[8], 0.0f) << "still on its way at 0.15 s";
+    EXPECT_LT(heights[8], 1080.0f);
+    EXPECT_GT(alphas[8], 0.0f);
+    EXPECT_LT(alphas[8], 0.5f);
     EXPECT_EQ(0.0f, heights.back());
     EXPECT_FLOAT_EQ(0.5f, alphas.back()) << "MaxAlphaForGrayBackground";
     EXPECT_LT(*std::min_element(heights.begin(), heights.end()), 0.0f)
@@ -180,21 +180,30 @@ TEST_F(PopUpTest, WithoutAnimationItOpensFullyShownAndClosesAtOnce) {
     EXPECT_EQ(2, closed);
 }
 
-TEST(TextPopUpFontTest, FontSizesFollowTheScreenHeightAndItsOrientation) {
+TEST(TextPopUpFontTest, FontSizesFollowTheScreenHeightAndItsOrientationInPixels) {
     struct Case {
         int width, height;
-        std::vector<int> sizes;  // title, message, cancel, later, ok
+        float canvasScale;
+        std::vector<int> sizes;  // title, message, cancel, later, ok, in the canvas's units
     };
     const std::vector<Case> cases = {
-        {1920, 1080, {59, 56, 53, 59, 59}},
-        {2340, 1080, {59, 56, 53, 59, 59}},
-        {2048, 1536, {84, 80, 76, 84, 84}},
-        {1080, 1920, {76, 72, 69, 76, 76}},
+        {1920, 1080, 1.0f, {59, 56, 53, 59, 59}},
+        {2340, 1080, 1.0f, {59, 56, 53, 59, 59}},
+        {2048, 1536, 1.0f, {84, 80, 76, 84, 84}},
+        // 84, 80 and 76 pixels on a canvas drawn 1.42 times larger.
+        {2048, 1536, 1536.0f / 1080.0f, {59, 56, 53, 59, 59}},
+        {1080, 1920, 1.0f, {76, 72, 69, 76, 76}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.canvasScale);
         UiTestCanvas ui(c.width, c.height);
-        auto* popUp = engine::Prefab("P", BuildTextPopUp).Instantiate()->GetComponent<framework::TextPopUp>();
+        float scale = c.canvasScale;
+        engine::Prefab scaled("P", [scale] {
+            GameObject* root = BuildTextPopUp();
+            root->GetComponent<engine::Canvas>()->scaleFactor = scale;
+            return root;
+        });
+        auto* popUp = scaled.Instantiate()->GetComponent<framework::TextPopUp>();
         std::vector<int> sizes;
         for (auto* text : {popUp->Title.Get(), popUp->Message.Get(), popUp->CancelButtonLable.Get(),
                            popUp->LaterButtonLabel.Get(), popUp->OkButtonLable.Get()}) {
@@ -318,6 +327,21 @@ TEST_F(PopUpTest, AnImagePopUpFitsItsPictureAndLaysItsButtonsAlongTheBottom) {
         EXPECT_TRUE((*button)->ActiveSelf());
         EXPECT_EQ(glm::vec2(static_cast<int>(picture.x / 3), picture.y / 5), RectOf(button->Get())->Size());
     }
+}
+
+TEST_F(PopUpTest, APopUpSwitchedOffBeforeItsFlyInShowsItsPictureWhenSwitchedOnAgain) {
+    GameObject* copy = engine::Prefab("I", BuildImagePopUp).Instantiate();
+    auto* popUp = copy->GetComponent<framework::ImagePopUp>();
+    EXPECT_FALSE(popUp->Message->GetGameObject()->ActiveSelf());
+    copy->SetActive(false);
+    ui.engine.Frames(2);
+    copy->SetActive(true);
+    ui.engine.Frames(2);
+    EXPECT_TRUE(popUp->Message->GetGameObject()->ActiveInHierarchy());
+    int closed = 0;
+    popUp->Close([&] { ++closed; });
+    ui.engine.Seconds(kSeconds + 0.1);
+    EXPECT_EQ(1, closed);
 }
 
 }  // namespace

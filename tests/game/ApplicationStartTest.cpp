@@ -47,7 +47,7 @@ TEST(ApplicationStartTest, StartsOnTheMainMenuAndCountsTheLaunch) {
 TEST(ApplicationStartTest, LaunchCountGrowsByOnePerStartOnTheSameData) {
     testkit::TempDir data;
     for (int run = 1; run <= 3; ++run) {
-        GameSession session({"English", data.Path()});
+        GameSession session("English", data.Path());
         ASSERT_TRUE(session.WaitForPage("MainMenu"));
         EXPECT_EQ(run, ApplicationRoot::AppOptions()->LaunchCount());
     }
@@ -62,7 +62,7 @@ TEST(ApplicationStartTest, FirstStartChoosesTheNumbersLanguageFromTheDevice) {
                    Case{"Portuguese", "Default"}, Case{"ChineseTraditional", "ChineseTraditional"},
                    Case{"Unknown", "Default"}}) {
         SCOPED_TRACE(c.system);
-        GameSession session({c.system});
+        GameSession session(c.system);
         auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
         ASSERT_NE(nullptr, root);
         EXPECT_EQ(c.expected, root->SoundsPath);
@@ -73,11 +73,11 @@ TEST(ApplicationStartTest, FirstStartChoosesTheNumbersLanguageFromTheDevice) {
 TEST(ApplicationStartTest, AStoredChoiceWinsOverTheDeviceLanguage) {
     testkit::TempDir data;
     {
-        GameSession first({"French", data.Path()});
+        GameSession first("French", data.Path());
         auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
         root->SaveLanguage("Russian");
     }
-    GameSession second({"German", data.Path()});
+    GameSession second("German", data.Path());
     auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
     EXPECT_EQ("Russian", root->SoundsPath);
 }
@@ -130,7 +130,7 @@ TEST(ApplicationStartTest, NewsAddressIsBuiltFromItsParts) {
     GameSession session;
     auto* root = framework::EntryPointBase::Current();
     root->NewsUrl = "https://example.invalid/news";
-    EXPECT_EQ("https://example.invalid/news/GooglePlay/CountAlong/notification.json",
+    EXPECT_EQ("https://example.invalid/news/googlePlayFull/CountAlong/notification.json",
               root->NewsAddress());
 }
 

@@ -19,7 +19,7 @@ namespace {
 TEST(MainMenuTest, TheMusicButtonSwitchesTheMusicAndTheChoiceSurvivesARestart) {
     testkit::TempDir data;
     {
-        GameSession session({"English", data.Path()});
+        GameSession session("English", data.Path());
         ASSERT_TRUE(session.WaitForMenu());
         auto* image = engine::GameObject::Find("MusicButton")->GetComponent<engine::Image>();
         EXPECT_EQ(engine::Resources::LoadSprite("Graphics/Menu/music"), image->sprite);
@@ -28,7 +28,7 @@ TEST(MainMenuTest, TheMusicButtonSwitchesTheMusicAndTheChoiceSurvivesARestart) {
         EXPECT_EQ(engine::Resources::LoadSprite("Graphics/Menu/music_no"), image->sprite);
         EXPECT_FALSE(game::SoundController::Instance()->IsPlaying());
     }
-    GameSession again({"English", data.Path()});
+    GameSession again("English", data.Path());
     ASSERT_TRUE(again.WaitForMenu());
     EXPECT_FALSE(ApplicationRoot::AppOptions()->MusicEnabled());
     auto* image = engine::GameObject::Find("MusicButton")->GetComponent<engine::Image>();
@@ -38,7 +38,7 @@ TEST(MainMenuTest, TheMusicButtonSwitchesTheMusicAndTheChoiceSurvivesARestart) {
 }
 
 TEST(MainMenuTest, TheLanguageMenuLightsTheChoiceAndButtonSevenMeansThai) {
-    GameSession session({"ChineseSimplified"});
+    GameSession session("ChineseSimplified");
     ASSERT_TRUE(session.WaitForMenu());
     ASSERT_TRUE(session.Tap("LanguageButton"));
     session.Engine().Frames(2);

@@ -52,6 +52,8 @@ TEST(PlayScriptTest, ErrorsNameTheLine) {
              Case{"wait soon\n", "line 1: wait needs a number of seconds"},
              Case{"back\njump\n", "line 2: unknown command 'jump'"},
              Case{"tap\n", "line 1: tap needs a name"},
+             Case{"hold MusicButton\n", "line 1: hold needs a number of seconds and a name"},
+             Case{"hold 2\n", "line 1: hold needs a number of seconds and a name"},
              Case{"drag a b c\n", "line 1: drag has an extra argument 'c'"},
              Case{"drag a\n", "line 1: drag needs two names"},
              Case{"tap-at 1\n", "line 1: tap-at needs 2 numbers"},

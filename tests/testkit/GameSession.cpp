@@ -13,6 +13,18 @@ namespace testkit {
 
 GameSession::GameSession() : GameSession(Options{}) {}
 
+namespace {
+GameSession::Options DeviceOptions(const std::string& systemLanguage, const std::filesystem::path& dataDir) {
+    GameSession::Options options;
+    options.systemLanguage = systemLanguage;
+    options.dataDir = dataDir;
+    return options;
+}
+}  // namespace
+
+GameSession::GameSession(const std::string& systemLanguage, const std::filesystem::path& dataDir)
+    : GameSession(DeviceOptions(systemLanguage, dataDir)) {}
+
 GameSession::GameSession(const Options& options) {
     engine::EngineConfig config;
     config.systemLanguage = options.systemLanguage;

@@ -74,7 +74,8 @@ public:
     void SetCrossCancelVisible(bool visible);
 
     // The texts' sizes: unit = f × screen height / 20 (f = 0.055 on a landscape screen, 0.04
-    // otherwise), each text the integer part of unit × its factor.
+    // otherwise), each text the integer part of unit × its factor in screen pixels, that is
+    // divided by the canvas's scale factor in the text's own units.
     void SetFontSizes();
     // PopUp = its design size × PopupRelativeSize × the scale at which the design size fits the
     // screen as the canvas sees it.
@@ -90,6 +91,8 @@ private:
     static bool Align(engine::Text* text, TextAlignment alignment, const char* name);
     // The single button's row: inset by the pop-up's width / 2.5 from each side.
     void NarrowGroup();
+    // The scale factor of the pop-up's own canvas, 1 without one.
+    float CanvasScale() const;
 
     engine::Ref<engine::Canvas> canvas;
     glm::vec2 popupStartSize{0.0f};

@@ -21,6 +21,9 @@
 #include "game/menu/LoadActivityViewer.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuPageController.h"
+#include "game/menu/NextStepPopUp.h"
+#include "game/ChildLockButtonViewer.h"
+#include "game/ClickSound.h"
 #include "game/menu/ToggleContoller.h"
 #include "game/OptionsProvider.h"
 
@@ -44,6 +47,17 @@ void AddCloseButton(engine::Transform* panel, const glm::vec2& position) {
     SceneKit::CreateButton("CloseButton", panel, kMenu + "close_button", kCentre, position, {150, 150}, [] {
         if (auto* navigation = framework::EntryPointBase::NavigationController()) navigation->GoBack();
     });
+}
+
+// A grown-up button: it acts only after a press and hold (the parental gate).
+ChildLockButtonViewer* CreateGatedButton(const std::string& name, engine::Transform* parent,
+                                         const std::string& picture, const glm::vec2& position,
+                                         const glm::vec2& size) {
+    engine::Image* image = SceneKit::CreateImage(name, parent, picture, kCentre, position, size);
+    image->GetGameObject()->AddComponent<ClickSound>();
+    auto* button = image->GetGameObject()->AddComponent<ChildLockButtonViewer>();
+    button->UseChildLock = true;
+    return button;
 }
 
 std::shared_ptr<engine::Sprite> Flag(int index) {
@@ -92,11 +106,11 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
     auto* grid = row->GetGameObject()->AddComponent<CustomUIGrid>();
     grid->cellWidth = 230;
 
-    engine::Button* more = SceneKit::CreateButton("MoreGamesButton", row, kMenu + "more_games_button",
-                                                  kCentre, {0, 0}, {180, 180}, nullptr);
+    ChildLockButtonViewer* more =
+        CreateGatedButton("MoreGamesButton", row, kMenu + "more_games_button", {0, 0}, {180, 180});
     auto* moreGames = more->GetGameObject()->AddComponent<MoreGamesViewer>();
     moreGames->UIGridContainer = grid;
-    more->onClick.Subscribe([viewer = engine::Ref<MoreGamesViewer>(moreGames)] {
+    more->DelayedClick.Subscribe([viewer = engine::Ref<MoreGamesViewer>(moreGames)] {
         if (viewer) viewer->OnMoreGamesClicked();
     });
 
@@ -109,12 +123,11 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
     });
     page->NextStepButton = nextStep;
 
-    engine::Button* rate = SceneKit::CreateButton("RateButton", row, kMenu + "rate_button", kCentre,
-                                                  {0, 0}, {180, 180}, nullptr);
+    ChildLockButtonViewer* rate = CreateGatedButton("RateButton", row, kMenu + "rate_button", {0, 0}, {180, 180});
     auto* rateUs = rate->GetGameObject()->AddComponent<RateUsViewer>();
     rateUs->hideOnAwake = false;
     rateUs->UIGridContainer = grid;
-    rate->onClick.Subscribe([viewer = engine::Ref<RateUsViewer>(rateUs)] {
+    rate->DelayedClick.Subscribe([viewer = engine::Ref<RateUsViewer>(rateUs)] {
         if (viewer) viewer->Show();
     });
 }
@@ -192,6 +205,34 @@ engine::Prefab LanguageMenuPrefab() {
     });
 }
 
+engine::Prefab NextStepPrefab() {
+    return engine::Prefab("NextStepPopUp", [] {
+        engine::GameObject* object = engine::GameObject::CreateUI("NextStepPopUp");
+        auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+        rect->sizeDelta = {1920, 1080};
+        auto* popUp = object->AddComponent<NextStepPopUp>();
+        SceneKit::CreateVeil(rect, kVeil);
+        engine::Image* panel = SceneKit::CreateImage("NextStepPanel", rect, kMenu + "popup_panel", kCentre,
+                                                     {0, 0}, {1200, 800});
+        FittedPicture("NextStepTitle", panel->GetTransform(), LocalizedPicture("next_step"), {0, 270}, {900, 130});
+        FittedPicture("NextStepMessage", panel->GetTransform(), LocalizedPicture("next_step_message"), {0, 60},
+                      {1000, 220});
+        SceneKit::CreateImage("NextStepIcon", panel->GetTransform(), kMenu + "next_step_button", kCentre,
+                              {-420, 60}, {160, 160});
+        popUp->GetItNowButton =
+            CreateGatedButton("GetItNowButton", panel->GetTransform(), kMenu + "button_pill_green", {-250, -260},
+                              {460, 150});
+        FittedPicture("GetItNowLabel", popUp->GetItNowButton->GetTransform(), LocalizedPicture("get_it_now"),
+                      {0, 0}, {400, 100})->raycastTarget = false;
+        popUp->NoThanksButton = SceneKit::CreateButton("NoThanksButton", panel->GetTransform(),
+                                                       kMenu + "button_pill_pink", kCentre, {250, -260},
+                                                       {460, 150}, nullptr);
+        FittedPicture("NoThanksLabel", popUp->NoThanksButton->GetTransform(), LocalizedPicture("no_thanks"),
+                      {0, 0}, {400, 100})->raycastTarget = false;
+        return object;
+    });
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene&) {
@@ -207,6 +248,7 @@ void BuildMainMenuScene(engine::Scene&) {
     AddGrownUpRow(page, content);
     page->LevelSelectionPopUp = AddLevelSelection(root->GetTransform());
     page->LanguagesPopUp = LanguageMenuPrefab();
+    page->NextStepPopUp = NextStepPrefab();
 }
 
 }  // namespace game

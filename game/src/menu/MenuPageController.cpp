@@ -4,6 +4,7 @@
 #include "game/menu/LanguageMenu.h"
 #include "game/menu/LevelSelectionPopUp.h"
 #include "game/menu/MenuButtons.h"
+#include "game/menu/NextStepPopUp.h"
 #include "library/EngineTools.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void MenuPageController::Start() {
 void MenuPageController::OpenNextStep() {
     engine::GameObject* copy = library::EngineTools::AddChildToRoot(NextStepPopUp);
     if (!copy) return;
-    if (auto* popUp = copy->GetComponent<framework::PopUpBase>()) PopUps.emplace_back(popUp);
+    if (auto* popUp = copy->GetComponent<game::NextStepPopUp>()) PopUps.emplace_back(popUp);
 }
 
 void MenuPageController::SetLevelSelectionPopUp(bool show) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Ref.h"
+#include "framework/PopUpBase.h"
+#include "game/ChildLockButtonViewer.h"
+
+namespace game {
+
+// Offers the maker's next learning app: "get it now" (behind the parental gate)
+// opens its store page; "no thanks" closes the pop-up.
+class NextStepPopUp : public framework::PopUpBase {
+public:
+    engine::Ref<ChildLockButtonViewer> GetItNowButton;
+    engine::Ref<engine::Button> NoThanksButton;
+    // The store identifier of the next app (a setting of the build).
+    std::string NextAppStoreId = "com.countalong.shapes";
+
+    void OnGetItButtonClicked();
+    // Closes, then the pop-up's object goes.
+    void Close(std::function<void()> onComplete) override;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game

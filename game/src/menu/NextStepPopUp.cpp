@@ -1,0 +1,36 @@
+#include "game/menu/NextStepPopUp.h"
+
+#include "engine/GameObject.h"
+#include "framework/EntryPointBase.h"
+#include "framework/NativePluginFactory.h"
+#include "framework/NavigationControllerBase.h"
+
+namespace game {
+namespace {
+void GoBack() {
+    if (auto* navigation = framework::EntryPointBase::NavigationController()) navigation->GoBack();
+}
+}  // namespace
+
+void NextStepPopUp::Start() {
+    framework::PopUpBase::Start();
+    if (GetItNowButton) GetItNowButton->DelayedClick.Subscribe(this, &NextStepPopUp::OnGetItButtonClicked);
+    if (NoThanksButton) NoThanksButton->onClick.Subscribe([] { GoBack(); });
+}
+
+void NextStepPopUp::OnGetItButtonClicked() {
+    std::string id = NextAppStoreId;
+    GoBack();
+    framework::NativePluginFactory factory;
+    factory.GetNativePlugin().ShowOtherApp(id);
+}
+
+void NextStepPopUp::Close(std::function<void()> onComplete) {
+    engine::Ref<engine::GameObject> object(GetGameObject());
+    framework::PopUpBase::Close([onComplete, object] {
+        if (onComplete) onComplete();
+        if (object) engine::GameObject::Destroy(object.Get());
+    });
+}
+
+}  // namespace game
