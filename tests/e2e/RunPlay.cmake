@@ -17,7 +17,7 @@ foreach(line ${arg_lines})
   list(APPEND game_args ${words})
 endforeach()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ${env_args}
+  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software ${env_args}
           ${GAME} --headless --data-dir ${WORK}/data --play ${PLAY} ${game_args}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE result
