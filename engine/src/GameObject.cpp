@@ -61,6 +61,19 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     (void)raw;
 }
 
+std::unique_ptr<GameObject> GameObject::TakeOwnership() {
+    if (!parent_) return scene_ ? scene_->TakeRoot(this) : nullptr;
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == this) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            siblings.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* object = this; object; object = object->parent_) {
         if (!object->activeSelf_) return false;

@@ -131,20 +131,8 @@ void Lifecycle::MarkDestroyed(GameObject* object) {
 void Lifecycle::DestroyObjectNow(GameObject* object) {
     if (!object || object->destroyed_) return;
     DestroySubtreeHandlers(object);
-    std::unique_ptr<GameObject> owned;
-    if (object->parent_) {
-        auto& siblings = object->parent_->children_;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-            if (it->get() == object) {
-                owned = std::move(*it);
-                siblings.erase(it);
-                break;
-            }
-        }
-        object->parent_ = nullptr;
-    } else if (object->scene_) {
-        owned = object->scene_->TakeRoot(object);
-    }
+    std::unique_ptr<GameObject> owned = object->TakeOwnership();
+    object->parent_ = nullptr;
     if (!owned) return;
     if (Engine* engine = Engine::Current()) engine->Bury(std::move(owned));
 }

@@ -120,19 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 worldScale = LossyScale();
     bool wasActive = object->ActiveInHierarchy();
 
-    std::unique_ptr<GameObject> owned;
-    if (object->parent_) {
-        auto& siblings = object->parent_->children_;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-            if (it->get() == object) {
-                owned = std::move(*it);
-                siblings.erase(it);
-                break;
-            }
-        }
-    } else if (object->scene_) {
-        owned = object->scene_->TakeRoot(object);
-    }
+    std::unique_ptr<GameObject> owned = object->TakeOwnership();
     if (!owned) return;
 
     Scene* scene = object->scene_;

@@ -89,6 +89,8 @@ private:
 
     static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent);
     void Attach(std::unique_ptr<Component> component);
+    // Takes the object out of its parent's children or its scene's roots.
+    std::unique_ptr<GameObject> TakeOwnership();
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
