@@ -33,7 +33,8 @@ engine::Transform* ImagePopUp::ObjectForOpenCloseAnimation() const {
 }
 
 void ImagePopUp::OnTick(float value) {
-    if (engine::Image* veil = _grayBackground.Get()) veil->color.a = MaxAlphaForGrayBackground * value;
+    if (engine::Image* veil = _grayBackground.Get())
+        veil->color.a = MaxAlphaForGrayBackground * value;
 }
 
 void ImagePopUp::DisableTouches() {
@@ -41,7 +42,8 @@ void ImagePopUp::DisableTouches() {
 }
 
 void ImagePopUp::Init(const std::shared_ptr<engine::Texture>& texture, int buttonCount) {
-    if (engine::RectTransform* background = BackgroundTransform.Get()) background->SetAsFirstSibling();
+    if (engine::RectTransform* background = BackgroundTransform.Get())
+        background->SetAsFirstSibling();
     SetTexture(texture);
     SetButtonsCount(buttonCount);
 }
@@ -58,8 +60,8 @@ void ImagePopUp::SetTexture(const std::shared_ptr<engine::Texture>& texture) {
     picture->SetNativeSize();
     float margin = 2.0f * (static_cast<float>(engine::Screen::Width()) / 100.0f *
                            static_cast<float>(MarginPercent));
-    glm::vec2 available = Stretch::ScreenSize() / RootCanvas::ScaleFactorOf(GetTransform()) -
-                          glm::vec2(margin);
+    glm::vec2 available =
+        Stretch::ScreenSize() / RootCanvas::ScaleFactorOf(GetTransform()) - glm::vec2(margin);
     glm::vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     float k = Stretch::FindScaleCoefficientUniform(available, size);
     picture->GetTransform()->SetLocalScale({k, k, 1.0f});

@@ -10,7 +10,8 @@ void ImagePopUpBase::DisableTouches() {
     for (const auto* button : {&YesButton, &LaterButton, &CancelButton}) {
         engine::GameObject* object = button->Get();
         if (!object) continue;
-        if (auto* collider = object->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+        if (auto* collider = object->GetComponent<engine::BoxCollider>())
+            collider->SetEnabled(false);
     }
 }
 

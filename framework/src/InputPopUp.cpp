@@ -23,7 +23,8 @@ void InputPopUp::EnableOkButton(bool enabled) {
     engine::GameObject* ok = OkButton.Get();
     if (!ok) return;
     if (auto* image = ok->GetComponent<engine::Image>()) image->raycastTarget = enabled;
-    for (auto* selectable : ok->GetComponents<engine::Selectable>()) selectable->interactable = enabled;
+    for (auto* selectable : ok->GetComponents<engine::Selectable>())
+        selectable->interactable = enabled;
 }
 
 void InputPopUp::OnTick(float value) {

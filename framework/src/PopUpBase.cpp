@@ -60,7 +60,8 @@ Storyboard* PopUpBase::Fly(engine::Transform* objectToMove, float from, float to
     flight->Duration = std::chrono::duration<double>(AnimationSeconds);
     flight->SetEasingFunction(ease);
     flight->Tick.Subscribe([moving](float y) {
-        if (engine::Transform* t = moving.Get()) t->SetLocalPosition({t->LocalPosition().x, y, 0.0f});
+        if (engine::Transform* t = moving.Get())
+            t->SetLocalPosition({t->LocalPosition().x, y, 0.0f});
     });
     auto progress = std::make_shared<DoubleAnimation>();
     progress->From = 0.0f;

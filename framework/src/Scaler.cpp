@@ -15,7 +15,8 @@ void Scaler::Start() {
 void Scaler::Init() {
     _cashedTransform = GetTransform();
     engine::GameObject* container = Container.Get();
-    auto* rect = container ? dynamic_cast<engine::RectTransform*>(container->GetTransform()) : nullptr;
+    auto* rect =
+        container ? dynamic_cast<engine::RectTransform*>(container->GetTransform()) : nullptr;
     if (!rect) {
         engine::Log::Warning("'{0}' has invalid 'Container' value", GetGameObject()->Name());
         return;

@@ -16,7 +16,8 @@ engine::Transform* SimpleImagePopUp::ObjectForOpenCloseAnimation() const {
 }
 
 void SimpleImagePopUp::OnTick(float value) {
-    if (engine::Image* veil = GrayBackground.Get()) veil->color.a = MaxAlphaForGrayBackground * value;
+    if (engine::Image* veil = GrayBackground.Get())
+        veil->color.a = MaxAlphaForGrayBackground * value;
 }
 
 void SimpleImagePopUp::DisableTouches() {

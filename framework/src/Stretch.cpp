@@ -8,7 +8,8 @@
 namespace framework {
 
 glm::vec2 Stretch::ScreenSize() {
-    return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    return {static_cast<float>(engine::Screen::Width()),
+            static_cast<float>(engine::Screen::Height())};
 }
 
 bool Stretch::Usable(const glm::vec2& parentSize, const glm::vec2& childSize) {
@@ -20,7 +21,8 @@ bool Stretch::Usable(const glm::vec2& parentSize, const glm::vec2& childSize) {
     return false;
 }
 
-float Stretch::FindScaleCoefficientUniform(const glm::vec2& parentSize, const glm::vec2& childSize) {
+float Stretch::FindScaleCoefficientUniform(const glm::vec2& parentSize,
+                                           const glm::vec2& childSize) {
     if (!Usable(parentSize, childSize)) return 1.0f;
     return std::min(parentSize.y / childSize.y, parentSize.x / childSize.x);
 }

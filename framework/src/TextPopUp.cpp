@@ -22,7 +22,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 
 // The size is worked out in screen pixels; the text measures in its canvas's units.
-void SetFontSize(const engine::Ref<engine::Text>& text, float unit, float factor, float canvasScale) {
+void SetFontSize(const engine::Ref<engine::Text>& text, float unit, float factor,
+                 float canvasScale) {
     engine::Text* target = text.Get();
     if (!target) return;
     float pixels = std::floor(unit * factor);
@@ -139,7 +140,8 @@ void TextPopUp::SetSizeType(TextPopupType type) {
             SetMessageAlignment(TextAlignment::Left);
             break;
         default:
-            engine::Log::Error("TextPopUp: SizeType {0} is not a pop-up type", static_cast<int>(type));
+            engine::Log::Error("TextPopUp: SizeType {0} is not a pop-up type",
+                               static_cast<int>(type));
             return;
     }
     _sizeType = type;

@@ -60,7 +60,8 @@ void UIButtonLockableBase::TuneBanner() {
 
 void UIButtonLockableBase::CreateBanner() {
     if (!ChildLockTemplate) {
-        engine::Log::Warning("'{0}' has invalid 'ChildLockTemplate' value", GetGameObject()->Name());
+        engine::Log::Warning("'{0}' has invalid 'ChildLockTemplate' value",
+                             GetGameObject()->Name());
         return;
     }
     engine::GameObject* copy =

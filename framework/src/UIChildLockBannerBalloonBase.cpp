@@ -138,8 +138,8 @@ void UIChildLockBannerBalloonBase::DrawBanner(UIButtonLockableBase* button) {
     if (parentScale == 0.0f) parentScale = 1.0f;
     float screenWidth = static_cast<float>(engine::Screen::Width());
     float screenHeight = static_cast<float>(engine::Screen::Height());
-    glm::vec2 scale = DefaultLocalScale * (screenWidth / DefaultScreenSize.x) * DefaultLocalScale.x /
-                      parentScale;
+    glm::vec2 scale =
+        DefaultLocalScale * (screenWidth / DefaultScreenSize.x) * DefaultLocalScale.x / parentScale;
     own->SetLocalScale({scale.x, scale.y, 1.0f});
     own->SetAsFirstSibling();
     canvasGroup->alpha = 1.0f;
@@ -148,14 +148,18 @@ void UIChildLockBannerBalloonBase::DrawBanner(UIButtonLockableBase* button) {
     glm::vec3 at = target->Position();
     bool right = at.x >= screenWidth / 2.0f;
     bool upper = at.y >= screenHeight / 2.0f;
-    if (right && upper) MakeRightTop();
-    else if (right) MakeRightBottom();
-    else if (upper) MakeLeftTop();
-    else MakeLeftBottom();
+    if (right && upper)
+        MakeRightTop();
+    else if (right)
+        MakeRightBottom();
+    else if (upper)
+        MakeLeftTop();
+    else
+        MakeLeftBottom();
 
     auto* rect = dynamic_cast<engine::RectTransform*>(target);
-    std::array<glm::vec3, 4> corners = rect ? rect->WorldCorners()
-                                            : std::array<glm::vec3, 4>{at, at, at, at};
+    std::array<glm::vec3, 4> corners =
+        rect ? rect->WorldCorners() : std::array<glm::vec3, 4>{at, at, at, at};
     float width = corners[3].x - corners[0].x;
     float height = corners[1].y - corners[0].y;
     glm::vec2 shift = button->ChildLockBannerShift;

@@ -20,7 +20,8 @@ const glm::vec2 kSize = glm::vec2(1400.0f, 260.0f) * kHalf;
 // The tip of the balloon's tail (146, 6 in the picture, y down): the point that touches the button.
 const glm::vec2 kTailTip{146.0f / 1400.0f, 1.0f - 6.0f / 260.0f};
 // The plain part for the words: x 270..1360, y 56..236 in the picture.
-const glm::vec2 kWordsCentre = glm::vec2((270.0f + 1360.0f) / 2.0f, 260.0f - (56.0f + 236.0f) / 2.0f) * kHalf;
+const glm::vec2 kWordsCentre =
+    glm::vec2((270.0f + 1360.0f) / 2.0f, 260.0f - (56.0f + 236.0f) / 2.0f) * kHalf;
 const glm::vec2 kWordsSize = glm::vec2(1090.0f, 180.0f) * kHalf;
 const glm::vec2 kOrigin{0.0f, 0.0f};
 const glm::vec2 kCentre{0.5f, 0.5f};
@@ -46,7 +47,8 @@ engine::GameObject* BuildBalloon() {
     balloon->Background = background->GetTransform();
 
     // Placed from the balloon's lower-left corner, turned about its own centre.
-    engine::RectTransform* words = SceneKit::CreateRect("Text", rect, kOrigin, kWordsCentre, kWordsSize);
+    engine::RectTransform* words =
+        SceneKit::CreateRect("Text", rect, kOrigin, kWordsCentre, kWordsSize);
     words->pivot = kCentre;
     balloon->Text = words;
 

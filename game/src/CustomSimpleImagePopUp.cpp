@@ -26,7 +26,8 @@ void CustomSimpleImagePopUp::OnTick(float value) {
 void CustomSimpleImagePopUp::OnDisable() {
     framework::SimpleImagePopUpBase::OnDisable();
     if (!CloseAll) return;
-    framework::NavigationControllerBase* navigation = framework::EntryPointBase::NavigationController();
+    framework::NavigationControllerBase* navigation =
+        framework::EntryPointBase::NavigationController();
     if (!navigation) return;
     navigation->GoBack();
     engine::Scene* last = engine::Engine::Current()->Scenes().LastLoadedScene();

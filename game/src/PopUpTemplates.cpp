@@ -100,8 +100,8 @@ engine::GameObject* BuildTextPopUp() {
     popUp->Container = container;
     popUp->GrayBackground = Veil("GrayBackground", root->GetTransform(), PopUpTemplates::VeilColor);
 
-    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre,
-                                                         {0, 0}, {0, 0});
+    engine::RectTransform* widget =
+        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre, {0, 0}, {0, 0});
     popUp->PopUpWidget = widget->GetGameObject();
     popUp->PopUpLayout = widget->GetGameObject();
     // Designed so that the relative size leaves the board in the proportions of its picture.
@@ -118,7 +118,8 @@ engine::GameObject* BuildTextPopUp() {
     popUp->Title = title;
     popUp->TitleTransform = title->GetRectTransform();
     engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.32f}, {0.925f, 0.71f});
-    engine::Text* message = Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
+    engine::Text* message =
+        Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
     popUp->Message = message;
     popUp->MessageTransform = messageArea;
 
@@ -147,8 +148,8 @@ engine::GameObject* BuildImagePopUp() {
     popUp->Container = container;
     engine::Image* veil = Veil("Background", root->GetTransform(), PopUpTemplates::VeilColor);
     popUp->BackgroundTransform = veil->GetRectTransform();
-    engine::Image* picture = SceneKit::CreateImage("Message", root->GetTransform(), "", kCentre,
-                                                   {0, 0}, {800, 600});
+    engine::Image* picture =
+        SceneKit::CreateImage("Message", root->GetTransform(), "", kCentre, {0, 0}, {800, 600});
     popUp->Message = picture;
 
     // The picture draws its own buttons; these are the invisible areas that take the taps.
@@ -161,14 +162,14 @@ engine::GameObject* BuildImagePopUp() {
          {ButtonArea{"YesButton", {0.0f, 0.0f}, &framework::ImagePopUp::YesButton},
           ButtonArea{"LaterButton", {0.5f, 0.0f}, &framework::ImagePopUp::LaterButton},
           ButtonArea{"CancelButton", {1.0f, 0.0f}, &framework::ImagePopUp::CancelButton}}) {
-        engine::Image* button =
-            SceneKit::CreateImage(area.name, picture->GetTransform(), "", area.anchor, {0, 0}, {1, 1});
+        engine::Image* button = SceneKit::CreateImage(area.name, picture->GetTransform(), "",
+                                                      area.anchor, {0, 0}, {1, 1});
         button->color = {1.0f, 1.0f, 1.0f, 0.0f};
         popUp->*area.field = button->GetGameObject();
     }
-    engine::Image* close = SceneKit::CreateImage("CloseButton", picture->GetTransform(),
-                                                 kMenu + "close_button", {1.0f, 1.0f}, {0, 0},
-                                                 {120, 120});
+    engine::Image* close =
+        SceneKit::CreateImage("CloseButton", picture->GetTransform(), kMenu + "close_button",
+                              {1.0f, 1.0f}, {0, 0}, {120, 120});
     close->GetRectTransform()->pivot = kCentre;
     popUp->CloseButton = close->GetGameObject();
     return root;
@@ -181,14 +182,15 @@ engine::GameObject* BuildInputPopUp() {
     // This pop-up's background fades up to fully opaque, so it takes a dim colour.
     popUp->Background = Veil("Background", root->GetTransform(), {0.3f, 0.31f, 0.36f, 0.0f});
 
-    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre,
-                                                         {0, 0}, {0, 0});
+    engine::RectTransform* widget =
+        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre, {0, 0}, {0, 0});
     popUp->PopUpLayout = widget->GetGameObject();
     engine::RectTransform* panel = SceneKit::CreateImage("PopUp", widget, kMenu + "popup_panel",
                                                          kCentre, {0, 0}, PopUpTemplates::BoardSize)
                                        ->GetRectTransform();
     engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.62f}, {0.925f, 0.8875f});
-    engine::Text* message = Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
+    engine::Text* message =
+        Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
     message->fontSize = 48;
     popUp->Message = message;
 
@@ -197,8 +199,8 @@ engine::GameObject* BuildInputPopUp() {
     fieldBack->color = kWhite;
     auto* field = fieldArea->GetGameObject()->AddComponent<framework::InputField>();
     field->textComponent = Label("Text", fieldArea, "", engine::TextAnchor::MiddleLeft, kBlack);
-    field->placeholderComponent =
-        Label("Placeholder", fieldArea, "", engine::TextAnchor::MiddleLeft, {0.5f, 0.5f, 0.5f, 1.0f});
+    field->placeholderComponent = Label("Placeholder", fieldArea, "",
+                                        engine::TextAnchor::MiddleLeft, {0.5f, 0.5f, 0.5f, 1.0f});
     popUp->Input = field;
 
     engine::RectTransform* group = ButtonRow(panel, {0.0f, 0.1125f}, {1.0f, 0.30f});
@@ -218,8 +220,8 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     popUp->Container = container;
     popUp->GrayBackground = Veil("GrayBackground", root->GetTransform(), PopUpTemplates::VeilColor);
 
-    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre,
-                                                         {0, 0}, PopUpTemplates::BoardSize);
+    engine::RectTransform* widget = SceneKit::CreateRect(
+        "PopUpWidget", root->GetTransform(), kCentre, {0, 0}, PopUpTemplates::BoardSize);
     popUp->PopUpWidget = widget->GetGameObject();
     engine::Image* board = SceneKit::CreateImage("ColoredBackground", widget, kMenu + "popup_panel",
                                                  kCentre, {0, 0}, PopUpTemplates::BoardSize);
@@ -238,14 +240,14 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     engine::GameObject* cancel = Pill("CancelButton", group, false);
     popUp->CancelButton = cancel->AddComponent<framework::UIButtonSimple>();
     for (auto [pill, word] : {std::pair{yes, "get_it_now"}, std::pair{cancel, "no_thanks"}}) {
-        engine::Image* words = SceneKit::CreateImage("Words", pill->GetTransform(), "", kCentre,
-                                                     {0, 0}, {240, 60});
+        engine::Image* words =
+            SceneKit::CreateImage("Words", pill->GetTransform(), "", kCentre, {0, 0}, {240, 60});
         words->sprite = LocalizedPictures::Load(word);
         words->preserveAspect = true;
         words->raycastTarget = false;
     }
-    engine::Image* cross = SceneKit::CreateImage("CancelCrossButton", widget, kMenu + "close_button",
-                                                 {1.0f, 1.0f}, {-20, -20}, {130, 130});
+    engine::Image* cross = SceneKit::CreateImage(
+        "CancelCrossButton", widget, kMenu + "close_button", {1.0f, 1.0f}, {-20, -20}, {130, 130});
     popUp->CancelCrossButton = cross->GetGameObject()->AddComponent<framework::UIButtonSimple>();
     return root;
 }
@@ -259,7 +261,8 @@ engine::Prefab PopUpTemplates::ImagePopUp() { return {"ImagePopUp", BuildImagePo
 engine::Prefab PopUpTemplates::InputPopUp() { return {"InputPopUp", BuildInputPopUp}; }
 
 engine::Prefab PopUpTemplates::SimpleImagePopUp(const std::string& foregroundPicture) {
-    return {"SimpleImagePopUp", [foregroundPicture] { return BuildSimpleImagePopUp(foregroundPicture); }};
+    return {"SimpleImagePopUp",
+            [foregroundPicture] { return BuildSimpleImagePopUp(foregroundPicture); }};
 }
 
 }  // namespace game

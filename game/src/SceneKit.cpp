@@ -1,6 +1,5 @@
 #include "game/SceneKit.h"
 
-#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

@@ -161,10 +161,10 @@ TEST(ScreenRatioTest, VeryWideScreensTakeTheMaximumPositionsAndTheOtherEvent) {
     };
     // Default ratio 2.05, maximum 2.165; default x 100, maximum x 300.
     const std::vector<Case> cases = {
-        {2160, 100.0f, false},           // 2.0
-        {2214, 100.0f, false},           // exactly 2.05: still "less"
+        {2160, 100.0f, false},  // 2.0
+        {2214, 100.0f, false},  // exactly 2.05: still "less"
         {2276, 100.0f + 200.0f * ((2276.0f / 1080.0f - 2.05f) / 0.115f), true},
-        {2340, 300.0f, true},            // about 2.167
+        {2340, 300.0f, true},  // about 2.167
         {1440, 100.0f, false},
     };
     for (const Case& c : cases) {
@@ -200,11 +200,12 @@ TEST(ScalerTest, ScalesToCoverTheContainerAndFallsBackToOneWhenTiny) {
     };
     const std::vector<Case> cases = {
         {{1024, 768}, false, 1.875f},
-        {{1024, 768}, true, 1.875f},  // the uniform flag does not make it fit
+        {{1024, 768}, true, 1.875f},      // the uniform flag does not make it fit
         {{100000, 100000}, false, 1.0f},  // 0.0192: below 0.1
     };
     for (const Case& c : cases) {
-        engine::GameObject* content = engine::GameObject::CreateUI("Content", ui.canvas->GetTransform());
+        engine::GameObject* content =
+            engine::GameObject::CreateUI("Content", ui.canvas->GetTransform());
         auto* scaler = content->AddComponent<framework::Scaler>();
         scaler->Container = container;
         scaler->SourceSize = c.source;
@@ -214,7 +215,8 @@ TEST(ScalerTest, ScalesToCoverTheContainerAndFallsBackToOneWhenTiny) {
         scaler->SetDefaultScale();
         EXPECT_EQ(glm::vec3(1.0f), content->GetTransform()->LocalScale());
     }
-    EXPECT_FLOAT_EQ(1.40625f, framework::Scaler::GetSimpleScaleCoefficient(true, {1920, 1080}, {1024, 768}));
+    EXPECT_FLOAT_EQ(1.40625f,
+                    framework::Scaler::GetSimpleScaleCoefficient(true, {1920, 1080}, {1024, 768}));
 }
 
 TEST(LocalScalerTest, SwitchesBetweenOneAndTheConfiguredScale) {

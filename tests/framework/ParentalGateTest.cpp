@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "UiTestCanvas.h"
 #include "engine/Application.h"
@@ -46,8 +45,10 @@ GameObject* BuildBalloon() {
     balloon->Background = background->GetTransform();
     GameObject* words = GameObject::CreateUI("Text", root->GetTransform());
     balloon->Text = words->GetTransform();
-    balloon->Seconds = GameObject::CreateUI("Seconds", words->GetTransform())->AddComponent<engine::Image>();
-    balloon->Suffix = GameObject::CreateUI("Suffix", words->GetTransform())->AddComponent<engine::Image>();
+    balloon->Seconds =
+        GameObject::CreateUI("Seconds", words->GetTransform())->AddComponent<engine::Image>();
+    balloon->Suffix =
+        GameObject::CreateUI("Suffix", words->GetTransform())->AddComponent<engine::Image>();
     balloon->SingularSuffix = Word("second");
     balloon->PluralSuffix = Word("seconds");
     for (int digit = 1; digit <= 3; ++digit) balloon->SecondImages.push_back(Digit(digit));
@@ -62,14 +63,17 @@ protected:
         auto* button = object->AddComponent<UIButtonLockable>();
         button->UseChildLock = gate;
         button->ChildLockTemplate = std::move(banner);
-        button->Click.Subscribe([this, name](framework::UIButtonSimpleBase*) { clicks.push_back(name); });
+        button->Click.Subscribe(
+            [this, name](framework::UIButtonSimpleBase*) { clicks.push_back(name); });
         ui.engine.Frames(1);
         return button;
     }
     static UIChildLockBannerBalloon* Banner() {
         return dynamic_cast<UIChildLockBannerBalloon*>(UIButtonLockableBase::CurrentBanner());
     }
-    static float Scale(const UIButtonLockable* button) { return button->GetTransform()->LocalScale().x; }
+    static float Scale(const UIButtonLockable* button) {
+        return button->GetTransform()->LocalScale().x;
+    }
     // Quaternions q and -q are the same turn.
     static bool SameTurn(const glm::quat& a, const glm::quat& b) {
         return std::abs(std::abs(glm::dot(a, b)) - 1.0f) < 1e-4f;
@@ -120,8 +124,11 @@ TEST_F(ParentalGateTest, TheCountdownReadsThreeTwoOneAtSevenTenthsOfASecondApart
         int shown;
         std::string suffix;
     };
-    const std::vector<Step> steps = {{0.6, 3, "seconds"}, {0.8, 2, "seconds"}, {1.3, 2, "seconds"},
-                                     {1.5, 1, "second"}, {1.9, 1, "second"}};
+    const std::vector<Step> steps = {{0.6, 3, "seconds"},
+                                     {0.8, 2, "seconds"},
+                                     {1.3, 2, "seconds"},
+                                     {1.5, 1, "second"},
+                                     {1.9, 1, "second"}};
     double now = 0.0;
     for (const Step& step : steps) {
         ui.engine.Seconds(step.at - now);
@@ -197,11 +204,11 @@ TEST_F(ParentalGateTest, TheBannerTurnsToPointAtTheButtonFromEachQuarter) {
     };
     // Buttons are 200 x 200; a centre on the middle lines counts as right and upper.
     const std::vector<Case> cases = {
-        {{400, 800}, {0, 0, 0}, false},      // upper left
-        {{1500, 800}, {0, 180, 0}, false},   // upper right
-        {{1500, 250}, {0, 0, 180}, true},    // lower right
-        {{400, 250}, {180, 0, 0}, true},     // lower left
-        {{960, 540}, {0, 180, 0}, false},    // the centre
+        {{400, 800}, {0, 0, 0}, false},     // upper left
+        {{1500, 800}, {0, 180, 0}, false},  // upper right
+        {{1500, 250}, {0, 0, 180}, true},   // lower right
+        {{400, 250}, {180, 0, 0}, true},    // lower left
+        {{960, 540}, {0, 180, 0}, false},   // the centre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.centre.x << "," << c.centre.y);

@@ -63,9 +63,10 @@ GameObject* BuildTextPopUp() {
         button->AddComponent<engine::Image>();
         popUp->*field = button;
     }
-    for (auto field : {&framework::TextPopUp::Title, &framework::TextPopUp::Message,
-                       &framework::TextPopUp::OkButtonLable, &framework::TextPopUp::LaterButtonLabel,
-                       &framework::TextPopUp::CancelButtonLable}) {
+    for (auto field :
+         {&framework::TextPopUp::Title, &framework::TextPopUp::Message,
+          &framework::TextPopUp::OkButtonLable, &framework::TextPopUp::LaterButtonLabel,
+          &framework::TextPopUp::CancelButtonLable}) {
         popUp->*field = Child("Text", panel->GetTransform())->AddComponent<engine::Text>();
     }
     return root;
@@ -80,7 +81,9 @@ protected:
     static float LayoutY(const framework::TextPopUp* popUp) {
         return popUp->PopUpLayout->GetTransform()->LocalPosition().y;
     }
-    static float VeilAlpha(const framework::TextPopUp* popUp) { return popUp->GrayBackground->color.a; }
+    static float VeilAlpha(const framework::TextPopUp* popUp) {
+        return popUp->GrayBackground->color.a;
+    }
 
     UiTestCanvas ui;
 };
@@ -220,10 +223,8 @@ TEST(TextPopUpSizeTest, ThePanelTakesItsShareOfTheScreenAsTheCanvasSeesIt) {
         glm::vec2 relative;
     };
     const std::vector<Case> cases = {
-        {1920, 1080, 1.0f, {0.75f, 0.65f}},
-        {1440, 1080, 1.0f, {0.75f, 0.65f}},
-        {2340, 1080, 1.0f, {0.75f, 0.65f}},
-        {2048, 1536, 1536.0f / 1080.0f, {0.75f, 0.65f}},
+        {1920, 1080, 1.0f, {0.75f, 0.65f}}, {1440, 1080, 1.0f, {0.75f, 0.65f}},
+        {2340, 1080, 1.0f, {0.75f, 0.65f}}, {2048, 1536, 1536.0f / 1080.0f, {0.75f, 0.65f}},
         {1920, 1080, 1.0f, {0.94f, 0.94f}},
     };
     for (const Case& c : cases) {
@@ -250,7 +251,8 @@ TEST_F(PopUpTest, ButtonCountsHideButtonsAndOneButtonNarrowsTheRow) {
         bool later, cancel;
         float inset;  // share of the panel's width on each side of the row
     };
-    const std::vector<Case> cases = {{3, true, true, 0.0f}, {2, false, true, 0.0f}, {1, false, false, 0.4f}};
+    const std::vector<Case> cases = {
+        {3, true, true, 0.0f}, {2, false, true, 0.0f}, {1, false, false, 0.4f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         framework::TextPopUp* popUp = Open();
@@ -261,7 +263,8 @@ TEST_F(PopUpTest, ButtonCountsHideButtonsAndOneButtonNarrowsTheRow) {
         EXPECT_TRUE(popUp->OkButton->ActiveSelf());
         float width = popUp->PopUp->Size().x;
         EXPECT_NEAR(width * (1.0f - 2.0f * c.inset), popUp->Group->Size().x, 0.5f);
-        EXPECT_NEAR(width * c.inset, framework::RectTransformOffsets::OffsetMin(*popUp->Group).x, 0.5f);
+        EXPECT_NEAR(width * c.inset, framework::RectTransformOffsets::OffsetMin(*popUp->Group).x,
+                    0.5f);
         GameObject::DestroyImmediate(popUp->GetGameObject());
     }
 }
@@ -294,7 +297,8 @@ GameObject* BuildImagePopUp() {
     size_t i = 0;
     for (auto field : fields) {
         GameObject* button = Child("Button", popUp->Message->GetTransform());
-        RectOf(button)->anchorMin = RectOf(button)->anchorMax = RectOf(button)->pivot = anchors[i++];
+        RectOf(button)->anchorMin = RectOf(button)->anchorMax = RectOf(button)->pivot =
+            anchors[i++];
         popUp->*field = button;
     }
     popUp->CloseButton = Child("Close", popUp->Message->GetTransform());
@@ -302,7 +306,8 @@ GameObject* BuildImagePopUp() {
 }
 
 TEST_F(PopUpTest, AnImagePopUpFitsItsPictureAndLaysItsButtonsAlongTheBottom) {
-    auto* popUp = engine::Prefab("I", BuildImagePopUp).Instantiate()->GetComponent<framework::ImagePopUp>();
+    auto* popUp =
+        engine::Prefab("I", BuildImagePopUp).Instantiate()->GetComponent<framework::ImagePopUp>();
     auto texture = engine::Resources::LoadTexture("Graphics/Menu/popup_panel");
     ASSERT_NE(nullptr, texture);
     glm::vec2 picture(texture->Width(), texture->Height());
@@ -325,7 +330,8 @@ TEST_F(PopUpTest, AnImagePopUpFitsItsPictureAndLaysItsButtonsAlongTheBottom) {
     popUp->SetButtonsCount(3);
     for (auto* button : {&popUp->YesButton, &popUp->CancelButton, &popUp->LaterButton}) {
         EXPECT_TRUE((*button)->ActiveSelf());
-        EXPECT_EQ(glm::vec2(static_cast<int>(picture.x / 3), picture.y / 5), RectOf(button->Get())->Size());
+        EXPECT_EQ(glm::vec2(static_cast<int>(picture.x / 3), picture.y / 5),
+                  RectOf(button->Get())->Size());
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -16,8 +15,7 @@ namespace uitest {
 // A headless engine with one screen-sized overlay canvas (scale 1, so canvas units are pixels)
 // and a finger to press with.
 struct UiTestCanvas {
-    explicit UiTestCanvas(int width = 1920, int height = 1080)
-        : engine({}, Config(width, height)) {
+    explicit UiTestCanvas(int width = 1920, int height = 1080) : engine({}, Config(width, height)) {
         engine.MakeScene();
         canvas = engine::GameObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -35,7 +33,8 @@ struct UiTestCanvas {
     }
 
     // A hit-testable box whose centre is at `centre` in screen pixels.
-    engine::GameObject* Box(const std::string& name, const glm::vec2& centre, const glm::vec2& size) {
+    engine::GameObject* Box(const std::string& name, const glm::vec2& centre,
+                            const glm::vec2& size) {
         engine::GameObject* object = engine::GameObject::CreateUI(name, canvas->GetTransform());
         engine::RectTransform* rect = RectOf(object);
         rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};

@@ -16,8 +16,8 @@
 #include "framework/SimpleImagePopUpBase.h"
 #include "framework/TextPopUp.h"
 #include "framework/UIButtonGoBack.h"
-#include "framework/UIButtonNavigateTo.h"
 #include "framework/UIButtonLockableBase.h"
+#include "framework/UIButtonNavigateTo.h"
 #include "framework/UIButtonSimple.h"
 #include "framework/UIChildLockBannerBalloon.h"
 #include "game/ApplicationRoot.h"
@@ -106,7 +106,8 @@ TEST_F(PopUpFlowTest, APageGivesThePopUpsOkButtonBehaviourThroughTheApplication)
     ASSERT_TRUE(popUp);
     popUp->SetMessage("Music is off");
     popUp->SetButtonsCount(1, true);
-    framework::UIButtonSimpleBase* ok = EntryPointBase::Current()->CreateUiButtonSimple(popUp->OkButton.Get());
+    framework::UIButtonSimpleBase* ok =
+        EntryPointBase::Current()->CreateUiButtonSimple(popUp->OkButton.Get());
     ASSERT_NE(nullptr, ok);
     int clicks = 0;
     ok->Click.Subscribe([&](framework::UIButtonSimpleBase*) {
@@ -158,8 +159,10 @@ TEST_F(PopUpFlowTest, BackButtonsOnAPopUpCloseItAndOnTheFirstPageQuit) {
         engine::Ref<framework::TextPopUp> popUp = OpenTextPopUp("Grown-ups");
         popUp->SetCrossCancelVisible(true);
         GameObject* cross = popUp->CrossCancel.Get();
-        if (gameButton) cross->AddComponent<game::BackButton>();
-        else cross->AddComponent<framework::UIButtonGoBack>();
+        if (gameButton)
+            cross->AddComponent<game::BackButton>();
+        else
+            cross->AddComponent<framework::UIButtonGoBack>();
         session.Engine().Seconds(1.0);
         ASSERT_TRUE(session.Tap("CrossCancel"));
         session.Engine().Seconds(0.8);
@@ -184,10 +187,12 @@ TEST_F(PopUpFlowTest, AGatedNavigationButtonGoesOnlyAfterAHoldWithTheGamesBanner
     auto* banner = dynamic_cast<framework::UIChildLockBannerBalloon*>(
         framework::UIButtonLockableBase::CurrentBanner());
     ASSERT_NE(nullptr, banner) << "the application's ChildLockTemplate";
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/LocalizedTextures/en/seconds"), banner->Suffix->sprite);
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/LocalizedTextures/en/seconds"),
+              banner->Suffix->sprite);
     EXPECT_EQ(engine::Resources::LoadSprite("Graphics/Common/Digits/3"), banner->Seconds->sprite);
     auto* title = banner->Text->Find("Title")->GetGameObject()->GetComponent<engine::Image>();
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/LocalizedTextures/en/parental_gate"), title->sprite);
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/LocalizedTextures/en/parental_gate"),
+              title->sprite);
     session.Engine().Seconds(0.3);
     Release(at);
     session.Engine().Seconds(1.0);

@@ -57,10 +57,12 @@ std::string Describe(const glm::vec4& r) {
 class ScreenAdaptationTest : public ::testing::TestWithParam<Screen> {
 protected:
     ScreenAdaptationTest()
-        : session(testkit::GameSession::Options{"English", {}, GetParam().width, GetParam().height}) {}
+        : session(
+              testkit::GameSession::Options{"English", {}, GetParam().width, GetParam().height}) {}
     void SetUp() override { ASSERT_TRUE(session.WaitForMenu()); }
     glm::vec4 ScreenBounds() const {
-        return {0.0f, 0.0f, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        return {0.0f, 0.0f, static_cast<float>(GetParam().width),
+                static_cast<float>(GetParam().height)};
     }
     testkit::GameSession session;
 };
@@ -81,10 +83,11 @@ TEST_P(ScreenAdaptationTest, CornerWidgetsSitInTheirCornersWithoutOverlapping) {
     GameObject* canvas = SceneKit::CreateCanvas("Probe", 5);
     std::vector<framework::UICornerLayout*> widgets;
     // The activity's home button and counter plate sizes, at every corner.
-    for (auto [position, size] : {std::pair{framework::Position::RightTop, glm::vec2(180, 180)},
-                                  std::pair{framework::Position::LeftTop, glm::vec2(300, 220)},
-                                  std::pair{framework::Position::LeftBottom, glm::vec2(180, 180)},
-                                  std::pair{framework::Position::RightBottom, glm::vec2(180, 180)}}) {
+    for (auto [position, size] :
+         {std::pair{framework::Position::RightTop, glm::vec2(180, 180)},
+          std::pair{framework::Position::LeftTop, glm::vec2(300, 220)},
+          std::pair{framework::Position::LeftBottom, glm::vec2(180, 180)},
+          std::pair{framework::Position::RightBottom, glm::vec2(180, 180)}}) {
         GameObject* widget = GameObject::CreateUI("Widget", canvas->GetTransform());
         RectOf(widget->GetTransform())->sizeDelta = size;
         widget->AddComponent<engine::Image>();
@@ -108,8 +111,10 @@ TEST_P(ScreenAdaptationTest, CornerWidgetsSitInTheirCornersWithoutOverlapping) {
         EXPECT_NEAR(30.0f * scale, nearY, 0.5f);
         // The touch area reaches the screen corner.
         glm::vec4 area = Bounds(widgets[i]->ForManipulations->GetRectTransform());
-        EXPECT_NEAR(corners[i].x == 0 ? 0.0f : GetParam().width, corners[i].x == 0 ? area.x : area.z, 0.5f);
-        EXPECT_NEAR(corners[i].y == 0 ? 0.0f : GetParam().height, corners[i].y == 0 ? area.y : area.w, 0.5f);
+        EXPECT_NEAR(corners[i].x == 0 ? 0.0f : GetParam().width,
+                    corners[i].x == 0 ? area.x : area.z, 0.5f);
+        EXPECT_NEAR(corners[i].y == 0 ? 0.0f : GetParam().height,
+                    corners[i].y == 0 ? area.y : area.w, 0.5f);
         for (size_t j = i + 1; j < widgets.size(); ++j) {
             EXPECT_FALSE(Overlap(bounds, Bounds(RectOf(widgets[j])))) << i << " and " << j;
         }
@@ -126,13 +131,15 @@ TEST_P(ScreenAdaptationTest, ATextPopUpFitsTheScreenWithItsButtonsApart) {
     glm::vec4 panel = Bounds(popUp->PopUp.Get());
     EXPECT_TRUE(Inside(panel, ScreenBounds())) << Describe(panel);
     std::vector<glm::vec4> parts;
-    for (auto* button : {&popUp->OkButton, &popUp->LaterButton, &popUp->CancelButton, &popUp->CrossCancel}) {
+    for (auto* button :
+         {&popUp->OkButton, &popUp->LaterButton, &popUp->CancelButton, &popUp->CrossCancel}) {
         parts.push_back(Bounds(RectOf((*button)->GetTransform())));
         EXPECT_TRUE(Inside(parts.back(), ScreenBounds())) << Describe(parts.back());
     }
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(Inside(parts[i], panel)) << Describe(parts[i]);
-        for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(Overlap(parts[i], parts[j])) << i << j;
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i], parts[j])) << i << j;
     }
     glm::vec4 message = Bounds(popUp->MessageTransform.Get());
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Overlap(message, parts[i]));

@@ -12,7 +12,8 @@ public:
     static glm::vec2 ScreenSize();
 
     // The larger scale at which the child still fits inside the parent.
-    static float FindScaleCoefficientUniform(const glm::vec2& parentSize, const glm::vec2& childSize);
+    static float FindScaleCoefficientUniform(const glm::vec2& parentSize,
+                                             const glm::vec2& childSize);
     // The smaller scale at which the child covers the whole parent.
     static float FindScaleCoefficientUniformToFill(const glm::vec2& parentSize,
                                                    const glm::vec2& childSize);

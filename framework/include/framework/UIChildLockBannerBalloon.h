@@ -17,7 +17,8 @@ namespace framework {
 
 // The balloon banner with its countdown pictures: a digit and the word for "second" or
 // "seconds". It never takes pointer input, so it cannot steal a press from the button below.
-class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase, public engine::IRaycastFilter {
+class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase,
+                                 public engine::IRaycastFilter {
 public:
     engine::Ref<engine::Image> Seconds;
     engine::Ref<engine::Image> Suffix;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/Ref.h"
