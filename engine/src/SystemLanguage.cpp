@@ -40,21 +40,6 @@ char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' +
 
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 
-// Lower-case subtags of "ll_RR" or "ll-Ssss-RR"; what follows '.' (encoding) or '@' (modifier)
-// says nothing about the language.
-std::vector<std::string> Subtags(std::string_view locale) {
-    const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
-    std::vector<std::string> subtags(1);
-    for (char c : base) {
-        if (c == '_' || c == '-') {
-            subtags.emplace_back();
-        } else {
-            subtags.back() += ToLower(c);
-        }
-    }
-    return subtags;
-}
-
 bool HasSubtag(const std::vector<std::string>& subtags,
                std::initializer_list<std::string_view> wanted) {
     for (size_t i = 1; i < subtags.size(); ++i) {
@@ -105,8 +90,29 @@ std::optional<LocaleSource> FindDeviceLocale() {
 
 }  // namespace
 
+std::vector<std::string> LocaleSubtags(std::string_view locale) {
+    const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
+    std::vector<std::string> subtags(1);
+    for (char c : base) {
+        if (c == '_' || c == '-') {
+            subtags.emplace_back();
+        } else {
+            subtags.back() += ToLower(c);
+        }
+    }
+    return subtags;
+}
+
+std::string EnvironmentLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return {};
+}
+
 std::string LanguageNameFromLocale(std::string_view locale) {
-    const std::vector<std::string> subtags = Subtags(locale);
+    const std::vector<std::string> subtags = LocaleSubtags(locale);
     const std::string& language = subtags.front();
     // Nothing before the first separator means no language was chosen: the default locale.
     if (subtags.size() == 1 && (language.empty() || language == "c" || language == "posix")) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/SystemLanguage.h"
 
 namespace framework {
 namespace {
@@ -12,7 +13,6 @@ const LocaleCodes kDefaultCodes{"US", "en"};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 template <class Predicate>
@@ -21,21 +21,6 @@ bool All(const std::string& text, Predicate predicate) {
         if (!predicate(c)) return false;
     }
     return true;
-}
-
-// The parts of "ll_RR" or "ll-Ssss-RR"; the encoding (".UTF-8") and modifier ("@euro") say
-// nothing about language or country.
-std::vector<std::string> Subtags(std::string_view locale) {
-    const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
-    std::vector<std::string> subtags(1);
-    for (char c : base) {
-        if (c == '_' || c == '-') {
-            subtags.emplace_back();
-        } else {
-            subtags.back() += c;
-        }
-    }
-    return subtags;
 }
 
 // A region is two letters or, for areas such as Latin America ("419"), three digits; a four-letter
@@ -48,9 +33,8 @@ bool IsRegion(const std::string& subtag) {
 }  // namespace
 
 LocaleCodes LocaleCodes::FromLocale(std::string_view locale) {
-    const std::vector<std::string> subtags = Subtags(locale);
-    std::string language;
-    for (char c : subtags.front()) language += Lower(c);
+    const std::vector<std::string> subtags = engine::LocaleSubtags(locale);
+    const std::string& language = subtags.front();
     if (subtags.size() == 1 && (language.empty() || language == "c" || language == "posix")) {
         return kDefaultCodes;
     }
@@ -69,11 +53,8 @@ LocaleCodes LocaleCodes::FromLocale(std::string_view locale) {
 }
 
 LocaleCodes LocaleCodes::FromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && value[0] != '\0') return FromLocale(value);
-    }
-    return kDefaultCodes;
+    std::string locale = engine::EnvironmentLocale();
+    return locale.empty() ? kDefaultCodes : FromLocale(locale);
 }
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,5 +17,10 @@ std::string LanguageNameFromLocale(std::string_view locale);
 // of LC_ALL, LC_MESSAGES and LANG (the order POSIX uses), else from SDL's preferred locales (the
 // only source on Android), else "English".
 std::string DeviceLanguageName();
+// The lower-case parts of "ll_RR" or "ll-Ssss-RR", without encoding (".UTF-8") or modifier
+// ("@euro"); the first is the language, possibly empty.
+std::vector<std::string> LocaleSubtags(std::string_view locale);
+// The first non-empty of LC_ALL, LC_MESSAGES and LANG; empty when none is set.
+std::string EnvironmentLocale();
 
 }  // namespace engine
