@@ -92,15 +92,14 @@ void Lifecycle::Deactivate(GameObject* object) {
     for (size_t i = 0; i < object->components_.size(); ++i) {
         DisableComponent(object->components_[i].get(), true);
     }
-    for (size_t i = 0; i < object->children_.size(); ++i) {
-        GameObject* child = object->children_[i].get();
-        if (child->activeSelf_) Deactivate(child);
-    }
+    // Every child, not only those still active: a handler above may have switched a child off
+    // already, and its enabled components must still leave the update list.
+    for (size_t i = 0; i < object->children_.size(); ++i) Deactivate(object->children_[i].get());
 }
 
 void Lifecycle::DestroySubtreeHandlers(GameObject* object) {
     if (object->destroyed_) return;
-    if (object->ActiveInHierarchy()) Deactivate(object);
+    Deactivate(object);
     // Mark the whole subtree first so handlers see a consistent picture.
     MarkDestroyed(object);
     std::vector<GameObject*> order;

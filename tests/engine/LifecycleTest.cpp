@@ -291,3 +291,40 @@ TEST_F(LifecycleTest, ReparentingIntoAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FixedTicker : engine::MonoBehaviour {
+    int* ticks = nullptr;
+
+protected:
+    void FixedUpdate() override { ++*ticks; }
+};
+
+struct SwitchChildOff : engine::MonoBehaviour {
+    engine::GameObject* child = nullptr;
+
+protected:
+    void OnDisable() override {
+        child->SetActive(false);
+        engine::GameObject::Destroy(child);
+    }
+};
+
+TEST(LifecycleOrderTest, AChildSwitchedOffInItsParentsOnDisableLeavesTheUpdates) {
+    testkit::TestEngine engine;
+    engine.MakeScene();
+    int ticks = 0;
+    auto* parent = engine::GameObject::Create("Parent");
+    auto* child = engine::GameObject::Create("Child", parent->GetTransform());
+    child->AddComponent<FixedTicker>()->ticks = &ticks;
+    parent->AddComponent<SwitchChildOff>()->child = child;
+    engine.Frames(3);
+    int before = ticks;
+    EXPECT_GT(before, 0);
+    parent->SetActive(false);
+    engine.Frames(3);  // under the sanitizer a stale entry would be a use after free
+    EXPECT_EQ(before, ticks);
+}
+
+}  // namespace
