@@ -61,8 +61,8 @@ void AddWinWindow(engine::Transform* parent) {
     SceneKit::CreateVeil(windowRect, {0.12f, 0.16f, 0.34f, 0.55f});
     engine::Image* panel = SceneKit::CreateImage("WinPanel", windowRect, kCommon + "win_window",
                                                  kCentre, {0, 0}, {1100, 700});
-    SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 130},
-                          {260, 260});
+    SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 80},
+                          {240, 240});
     engine::Ref<WinWindow> ref(window);
     struct ButtonSpec {
         const char* name;
