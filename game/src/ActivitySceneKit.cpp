@@ -64,18 +64,18 @@ void AddWinWindow(engine::Transform* parent) {
     SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 80},
                           {240, 240});
     engine::Ref<WinWindow> ref(window);
-    struct ButtonSpec {
+    struct WinButton {
         const char* name;
         const char* picture;
         float x;
         void (WinWindow::*handler)();
     };
-    for (ButtonSpec spec : {ButtonSpec{"PreviousButton", "button_previous", -330, &WinWindow::OnPreviousButtonClicked},
-                            ButtonSpec{"RestartButton", "button_restart", 0, &WinWindow::OnRestartButtonClicked},
-                            ButtonSpec{"NextButton", "button_next", 330, &WinWindow::OnNextButtonClicked}}) {
-        auto handler = spec.handler;
-        SceneKit::CreateButton(spec.name, panel->GetTransform(), kCommon + spec.picture, kCentre,
-                               {spec.x, -190}, {220, 220}, [ref, handler] {
+    for (WinButton button : {WinButton{"PreviousButton", "button_previous", -330, &WinWindow::OnPreviousButtonClicked},
+                            WinButton{"RestartButton", "button_restart", 0, &WinWindow::OnRestartButtonClicked},
+                            WinButton{"NextButton", "button_next", 330, &WinWindow::OnNextButtonClicked}}) {
+        auto handler = button.handler;
+        SceneKit::CreateButton(button.name, panel->GetTransform(), kCommon + button.picture, kCentre,
+                               {button.x, -190}, {220, 220}, [ref, handler] {
                                    if (WinWindow* w = ref.Get()) (w->*handler)();
                                });
     }
