@@ -73,6 +73,23 @@ measure() {
     }' <<<"$stats"
 }
 
+# Reads one clip into seconds, peak, rms, channels, rate and encoding; a missing or
+# unreadable file, or one not in Ogg Vorbis, is reported. Returns 1 when it cannot be measured.
+read_sound() {
+  local rel="$1" missing="$2"
+  if [[ ! -f "$SOUNDS/$rel" ]]; then
+    problem "$rel: $missing"
+    return 1
+  fi
+  read -r seconds peak rms channels rate encoding <<<"$(measure "$SOUNDS/$rel")" || true
+  if [[ -z "${seconds:-}" ]]; then
+    problem "$rel: not a readable sound file"
+    return 1
+  fi
+  [[ "$encoding" == "Vorbis" ]] || problem "$rel: encoded as $encoding, not Ogg Vorbis"
+  return 0
+}
+
 # The largest change between two neighbouring samples of $1, over every
 # channel on its own (sox's stat would interleave them).
 largest_step() {
@@ -97,16 +114,7 @@ for language in "${LANGUAGES[@]}"; do
   fi
   for number in $(seq 1 20); do
     rel="$language/en_$number.ogg"
-    if [[ ! -f "$SOUNDS/$rel" ]]; then
-      problem "$rel: missing"
-      continue
-    fi
-    read -r seconds peak rms channels rate encoding <<<"$(measure "$SOUNDS/$rel")" || true
-    if [[ -z "${seconds:-}" ]]; then
-      problem "$rel: not a readable sound file"
-      continue
-    fi
-    [[ "$encoding" == "Vorbis" ]] || problem "$rel: encoded as $encoding, not Ogg Vorbis"
+    read_sound "$rel" "missing" || continue
     [[ "$channels" == 1 ]] || problem "$rel: $channels channels, not mono"
     [[ "$rate" == 22050 || "$rate" == 44100 ]] || problem "$rel: sample rate $rate, not 22050 or 44100"
     if less_than "$seconds" "$VOICE_MIN_SECONDS" || less_than "$VOICE_MAX_SECONDS" "$seconds"; then
@@ -130,16 +138,7 @@ read -r loudest_peak loudest_rms mean_rms <<<"$(awk '
 effect_rows=""
 for effect in "${EFFECTS[@]}"; do
   rel="Effects/$effect.ogg"
-  if [[ ! -f "$SOUNDS/$rel" ]]; then
-    problem "$rel: missing (run tools/make_sounds.sh)"
-    continue
-  fi
-  read -r seconds peak rms channels rate encoding <<<"$(measure "$SOUNDS/$rel")" || true
-  if [[ -z "${seconds:-}" ]]; then
-    problem "$rel: not a readable sound file"
-    continue
-  fi
-  [[ "$encoding" == "Vorbis" ]] || problem "$rel: encoded as $encoding, not Ogg Vorbis"
+  read_sound "$rel" "missing (run tools/make_sounds.sh)" || continue
   less_than "$peak" "$SILENT_PEAK" && problem "$rel: silent (peak $(db "$peak") dBFS)"
   less_than "$loudest_peak" "$peak" &&
     problem "$rel: peak $(db "$peak") dBFS is above the loudest voice's $(db "$loudest_peak") dBFS"
@@ -151,41 +150,33 @@ done
 # --- music ---
 music_row=""
 music_seconds="?"
-if [[ ! -f "$SOUNDS/$MUSIC" ]]; then
-  problem "$MUSIC: missing (run tools/make_sounds.sh)"
-else
-  read -r seconds peak rms channels rate encoding <<<"$(measure "$SOUNDS/$MUSIC")" || true
-  if [[ -z "${seconds:-}" ]]; then
-    problem "$MUSIC: not a readable sound file"
-  else
-    music_seconds="$seconds"
-    [[ "$encoding" == "Vorbis" ]] || problem "$MUSIC: encoded as $encoding, not Ogg Vorbis"
-    if less_than "$seconds" "$MUSIC_MIN_SECONDS" || less_than "$MUSIC_MAX_SECONDS" "$seconds"; then
-      problem "$MUSIC: loop lasts ${seconds}s, outside ${MUSIC_MIN_SECONDS}..${MUSIC_MAX_SECONDS}s"
-    fi
-    less_than "$peak" 0.005 && problem "$MUSIC: silent (peak $(db "$peak") dBFS)"
-    headroom="$(awk -v m="$rms" -v v="$mean_rms" 'BEGIN { printf "%.1f", 20 * log(v / m) / log(10) }')"
-    less_than "$headroom" "$MUSIC_HEADROOM_DB" &&
-      problem "$MUSIC: RMS only ${headroom} dB under the voices' average, wanted ${MUSIC_HEADROOM_DB} dB"
-    less_than "$loudest_peak" "$peak" &&
-      problem "$MUSIC: peak $(db "$peak") dBFS is above the loudest voice's $(db "$loudest_peak") dBFS"
-    # Played in a loop, the last samples run straight into the first ones. A
-    # click there is a step between two samples larger than the music around
-    # it makes, so splice the end onto the start and compare the largest step
-    # of the splice with those of its two halves.
-    splice_dir="$(mktemp -d)"
-    sox "$SOUNDS/$MUSIC" "$splice_dir/tail.wav" trim -0.02
-    sox "$SOUNDS/$MUSIC" "$splice_dir/head.wav" trim 0 0.02
-    sox "$splice_dir/tail.wav" "$splice_dir/head.wav" "$splice_dir/seam.wav"
-    seam_step="$(largest_step "$splice_dir/seam.wav")"
-    around_step="$(awk -v a="$(largest_step "$splice_dir/tail.wav")" -v b="$(largest_step "$splice_dir/head.wav")" \
-      'BEGIN { print (a > b ? a : b) }')"
-    rm -rf "$splice_dir"
-    less_than "$(awk -v s="$around_step" 'BEGIN { print s * 1.2 + 0.001 }')" "$seam_step" &&
-      problem "$MUSIC: click at the loop seam: step $seam_step, the music around it at most $around_step"
-    music_row="$(printf '  background %5.2fs  peak %6s dBFS  RMS %6s dB  (%s dB under the voices; seam step %s, around it %s)' \
-      "$seconds" "$(db "$peak")" "$(db "$rms")" "$headroom" "$seam_step" "$around_step")"
+if read_sound "$MUSIC" "missing (run tools/make_sounds.sh)"; then
+  music_seconds="$seconds"
+  if less_than "$seconds" "$MUSIC_MIN_SECONDS" || less_than "$MUSIC_MAX_SECONDS" "$seconds"; then
+    problem "$MUSIC: loop lasts ${seconds}s, outside ${MUSIC_MIN_SECONDS}..${MUSIC_MAX_SECONDS}s"
   fi
+  less_than "$peak" 0.005 && problem "$MUSIC: silent (peak $(db "$peak") dBFS)"
+  headroom="$(awk -v m="$rms" -v v="$mean_rms" 'BEGIN { printf "%.1f", 20 * log(v / m) / log(10) }')"
+  less_than "$headroom" "$MUSIC_HEADROOM_DB" &&
+    problem "$MUSIC: RMS only ${headroom} dB under the voices' average, wanted ${MUSIC_HEADROOM_DB} dB"
+  less_than "$loudest_peak" "$peak" &&
+    problem "$MUSIC: peak $(db "$peak") dBFS is above the loudest voice's $(db "$loudest_peak") dBFS"
+  # Played in a loop, the last samples run straight into the first ones. A
+  # click there is a step between two samples larger than the music around
+  # it makes, so splice the end onto the start and compare the largest step
+  # of the splice with those of its two halves.
+  splice_dir="$(mktemp -d)"
+  sox "$SOUNDS/$MUSIC" "$splice_dir/tail.wav" trim -0.02
+  sox "$SOUNDS/$MUSIC" "$splice_dir/head.wav" trim 0 0.02
+  sox "$splice_dir/tail.wav" "$splice_dir/head.wav" "$splice_dir/seam.wav"
+  seam_step="$(largest_step "$splice_dir/seam.wav")"
+  around_step="$(awk -v a="$(largest_step "$splice_dir/tail.wav")" -v b="$(largest_step "$splice_dir/head.wav")" \
+    'BEGIN { print (a > b ? a : b) }')"
+  rm -rf "$splice_dir"
+  less_than "$(awk -v s="$around_step" 'BEGIN { print s * 1.2 + 0.001 }')" "$seam_step" &&
+    problem "$MUSIC: click at the loop seam: step $seam_step, the music around it at most $around_step"
+  music_row="$(printf '  background %5.2fs  peak %6s dBFS  RMS %6s dB  (%s dB under the voices; seam step %s, around it %s)' \
+    "$seconds" "$(db "$peak")" "$(db "$rms")" "$headroom" "$seam_step" "$around_step")"
 fi
 
 if $report; then

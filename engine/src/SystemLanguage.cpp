@@ -77,11 +77,17 @@ std::optional<std::string> FirstSdlPreferredLocale() {
     return first;
 }
 
-std::optional<LocaleSource> FindDeviceLocale() {
+// The first non-empty of LC_ALL, LC_MESSAGES and LANG, with the variable's name.
+std::optional<LocaleSource> FindEnvironmentLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '\0') return LocaleSource{variable, value};
     }
+    return std::nullopt;
+}
+
+std::optional<LocaleSource> FindDeviceLocale() {
+    if (std::optional<LocaleSource> fromEnvironment = FindEnvironmentLocale()) return fromEnvironment;
     if (std::optional<std::string> locale = FirstSdlPreferredLocale()) {
         return LocaleSource{"SDL's preferred locales", *locale};
     }
@@ -104,11 +110,8 @@ std::vector<std::string> LocaleSubtags(std::string_view locale) {
 }
 
 std::string EnvironmentLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && value[0] != '\0') return value;
-    }
-    return {};
+    std::optional<LocaleSource> source = FindEnvironmentLocale();
+    return source ? source->locale : std::string();
 }
 
 std::string LanguageNameFromLocale(std::string_view locale) {

@@ -113,7 +113,7 @@ TEST_F(CornerLayoutTest, TheTouchAreaGrowsAsTheModeSays) {
         BoxColliderExtension mode;
         glm::vec4 edges;  // of the touch area
     };
-    // Widget (100, 50) with the default margin (10, 10) and part 0.1.
+    // Widget (100, 50) with the default margin (10, 10) and a share of 0.1.
     const std::vector<Case> cases = {
         {Position::LeftBottom, BoxColliderExtension::None, {10, 10, 110, 60}},
         {Position::LeftBottom, BoxColliderExtension::Equally, {0, 5, 120, 65}},
