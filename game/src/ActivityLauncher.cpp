@@ -24,6 +24,10 @@ void ActivityLauncher::BeginFrame() {
         engine::Log::Error("There is no activity {0}", activity_);
         return;
     }
+    // As a choice in the level selection does: back from the activity reopens it.
+    if (auto* application = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current())) {
+        application->OpenLoadSelectionPopUp = true;
+    }
     navigation->NavitageTo(*link, activity_);
 }
 

@@ -87,7 +87,15 @@ void MiniGameController::OnWinAnimationFinished() {
 }
 
 void MiniGameController::SetInput(bool enabled) {
-    if (InputEvents) engine::EventSystem::SetEnabled(enabled);
+    if (!InputEvents) return;
+    engine::EventSystem::SetEnabled(enabled);
+    _inputSwitchedOff = !enabled;
+}
+
+void MiniGameController::OnDisable() {
+    // Leaving during the win sequence (back, home, a new load) must not leave the whole
+    // game deaf to touches: the delayed call that would switch input on dies with the page.
+    if (_inputSwitchedOff) SetInput(true);
 }
 
 void MiniGameController::OnDestroy() {

@@ -49,6 +49,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -60,6 +61,8 @@ private:
     IInteractableController* _interactableController = nullptr;
     engine::Ref<IInteractableController> _interactableControllerRef;
     std::unique_ptr<CounterController> _counterController;
+    // This page switched the game's input off and has not switched it on again.
+    bool _inputSwitchedOff = false;
     std::vector<engine::Ref<IInteractable>> _interactableObjects;
 };
 
