@@ -125,7 +125,13 @@ engine::Routine NavigationController::LoadSceneRoutine(std::string sceneName,
     engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
     auto operation = scenes.LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     while (!operation->IsDone()) co_await engine::EndOfFrame();
-    if (operation->Failed()) co_return;
+    if (operation->Failed()) {
+        // Nothing to enter: hide the loading page and let the next navigation (back) run.
+        engine::Log::Error("Page scene '{0}' could not be loaded", sceneName);
+        IsNavigationRan = false;
+        HideLoadingScreen();
+        co_return;
+    }
     engine::Log::Info("YEAH Loaded Async");
     engine::Scene* scene = operation->GetScene();
     scenes.SetActiveScene(scene);

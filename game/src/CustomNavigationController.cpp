@@ -51,6 +51,11 @@ void CustomNavigationControllerStreamingAssets::PreLoad(const framework::PageBas
 
 void CustomNavigationController::NavitageTo(const framework::PageBaseLink& nextPage,
                                             const std::any& newPageArgs) {
+    Navigate(nextPage, newPageArgs);
+}
+
+bool CustomNavigationController::Navigate(const framework::PageBaseLink& nextPage,
+                                          const std::any& newPageArgs) {
     framework::PageBaseLink leaving = CurrentPage ? CurrentPage->GetLink() : framework::PageBaseLink{};
     bool append = leaving.SceneName == ApplicationRoot::MAIN_MENU_SCENE_NAME;
     if (append) ++CurrentPageIndex;
@@ -73,9 +78,10 @@ void CustomNavigationController::NavitageTo(const framework::PageBaseLink& nextP
         if (append) --CurrentPageIndex;
         if (CurrentPage) CurrentPage->IsActiv = true;
         _isNavigationRan = false;
-        return;
+        return false;
     }
     if (append) Pages.push_back(nextPage);
+    return true;
 }
 
 void CustomNavigationController::GoBack(const std::any& prevPageArgs) {
@@ -91,7 +97,7 @@ void CustomNavigationController::GoBack(const std::any& prevPageArgs) {
     if (CloseTopPopUp()) return;
     framework::PageBaseLink previous = Pages[static_cast<size_t>(CurrentPageIndex - 1)];
     _isNavigationRan = true;
-    NavitageTo(previous, prevPageArgs);
+    if (!Navigate(previous, prevPageArgs)) return;  // refused: the history stays as it was
     Pages.pop_back();
     --CurrentPageIndex;
 }
@@ -99,17 +105,23 @@ void CustomNavigationController::GoBack(const std::any& prevPageArgs) {
 void CustomNavigationController::GoToStartPage() {
     if (_isNavigationRan || Pages.empty()) return;
     framework::PageBaseLink first = Pages.front();
+    std::vector<framework::PageBaseLink> history = std::move(Pages);
+    int index = CurrentPageIndex;
     Pages.clear();
     CurrentPageIndex = 0;
     _isNavigationRan = true;
-    NavitageTo(first, std::any());
+    if (!Navigate(first, std::any())) {
+        Pages = std::move(history);
+        CurrentPageIndex = index;
+        return;
+    }
     Pages.push_back(first);
 }
 
 void CustomNavigationController::GoToPage(const framework::PageBaseLink& nextPage,
                                           const std::any& newPageArgs) {
     _isNavigationRan = true;
-    NavitageTo(nextPage, newPageArgs);
+    Navigate(nextPage, newPageArgs);
 }
 
 }  // namespace game

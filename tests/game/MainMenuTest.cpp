@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+#include "engine/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "framework/EntryPointBase.h"
 #include "game/ApplicationRoot.h"
+#include "game/OptionsProvider.h"
 #include "game/SoundController.h"
 #include "game/menu/CustomUIGrid.h"
 #include "game/menu/LanguageMenu.h"
@@ -50,6 +53,59 @@ TEST(MainMenuTest, TheLanguageMenuLightsTheChoiceAndButtonSevenMeansThai) {
     EXPECT_EQ("Italian", ApplicationRoot::AppOptions()->NumbersLanguage());
     EXPECT_NE(nullptr, engine::GameObject::Find("Light_2"));
     EXPECT_EQ(nullptr, engine::GameObject::Find("Light_7"));
+}
+
+TEST(MainMenuTest, TheLanguageButtonShowsTheFlagOfEachNewChoiceAtOnce) {
+    GameSession session;
+    ASSERT_TRUE(session.WaitForMenu());
+    auto* flag = engine::GameObject::Find("Flag")->GetComponent<engine::Image>();
+    ASSERT_TRUE(session.Tap("LanguageButton"));
+    session.Engine().Frames(2);
+    for (const char* language : {"Russian", "Italian"}) {
+        int index = game::OptionsProvider::IndexOfSoundsPath(language);
+        ASSERT_TRUE(session.Tap("Language_" + std::to_string(index)));
+        EXPECT_EQ(engine::Resources::LoadSprite("Graphics/Flags/flag_" + std::to_string(index)),
+                  flag->sprite)
+            << language;
+    }
+}
+
+TEST(MainMenuTest, EveryMenuButtonClicks) {
+    GameSession session;
+    ASSERT_TRUE(session.WaitForMenu());
+    auto clicks = [] {
+        int count = 0;
+        for (const auto& record : engine::AudioSystem::Current()->Record()) {
+            if (record.event == engine::AudioEvent::Play && record.clip == "Sounds/Effects/click") ++count;
+        }
+        return count;
+    };
+    // The last two open a pop-up; back closes it again.
+    for (const char* button : {"MusicButton", "MusicButton", "LanguageButton", "PlayButton"}) {
+        int before = clicks();
+        ASSERT_TRUE(session.Tap(button));
+        EXPECT_EQ(before + 1, clicks()) << button;
+        if (std::string(button) != "MusicButton") session.PressBack();
+    }
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+}
+
+TEST(MainMenuTest, WithoutExternalLinksTheGrownUpRowStaysCentred) {
+    GameSession session;
+    framework::EntryPointBase::Current()->ShowExternalLinks = false;
+    ASSERT_TRUE(session.WaitForMenu());
+    engine::Transform* row = engine::GameObject::Find("GrownUpRow")->GetTransform();
+    float sum = 0;
+    int shown = 0;
+    for (size_t i = 0; i < row->ChildCount(); ++i) {
+        engine::Transform* child = row->GetChild(i);
+        if (!child->GetGameObject()->ActiveSelf()) continue;
+        sum += child->LocalPosition().x;
+        ++shown;
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_LT(shown, static_cast<int>(row->ChildCount())) << "the store buttons are hidden";
+    EXPECT_NEAR(0.0f, sum / static_cast<float>(shown), 0.5f);
 }
 
 TEST(MainMenuTest, AButtonWithNoLanguageStoresNothing) {

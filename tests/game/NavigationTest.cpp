@@ -121,6 +121,25 @@ TEST_F(NavigationTest, ARefusedLoadLeavesTheCurrentPageUsable) {
     ASSERT_TRUE(session.WaitForPage("1"));
 }
 
+TEST_F(NavigationTest, ARefusedWayBackKeepsTheHistory) {
+    GoTo("3");
+    ASSERT_TRUE(session.WaitForPage("3"));
+    GoTo("4");  // "next" from the win window; while it loads, the way back is refused
+    session.Engine().Seconds(0.5);
+    EntryPointBase::NavigationController()->GoBack();
+    EXPECT_EQ(1, session.Logs().Count(
+                     "MonoLevelsLoader: failed load level '0' due to another level is loading now.",
+                     engine::LogLevel::Error));
+    ASSERT_TRUE(session.WaitForPage("4"));
+    EXPECT_EQ((std::vector<std::string>{"MainMenu", "3"}), History());
+    EXPECT_EQ(1, NavigationControllerBase::CurrentPageIndex);
+
+    session.PressBack();  // back from the activity still returns to the menu, not out of the game
+    ASSERT_TRUE(session.WaitForPage("MainMenu"));
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    EXPECT_EQ((std::vector<std::string>{"MainMenu"}), History());
+}
+
 TEST_F(NavigationTest, ASecondLoadDuringTheFirstIsRefusedAndTheFirstCompletes) {
     GoTo("6");
     session.Engine().Seconds(1.0);

@@ -29,6 +29,9 @@ protected:
                          const framework::PageBaseLink& entering);
 
 private:
+    // NavitageTo that says whether the activity loader took the request.
+    bool Navigate(const framework::PageBaseLink& nextPage, const std::any& newPageArgs);
+
     bool _isNavigationRan = false;
 };
 

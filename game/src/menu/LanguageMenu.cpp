@@ -36,6 +36,7 @@ void LanguageMenu::Choose(int index) {
         application->SaveLanguage(language);
     }
     SetLight(index);
+    LanguageChosen.Raise(language);
 }
 
 void LanguageMenu::SetLight(int current) {

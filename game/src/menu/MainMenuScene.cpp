@@ -77,12 +77,14 @@ void AddTitleAndPlay(MenuPageController* page, engine::Transform* content) {
     FittedPicture("Title", content, LocalizedPicture("title"), {0, 330}, {840, 240});
     engine::Image* play = SceneKit::CreateImage("PlayButton", content, kMenu + "play_button", kCentre,
                                                 {0, -30}, {360, 360});
+    play->GetGameObject()->AddComponent<ClickSound>();
     page->PlayButton = play->GetGameObject()->AddComponent<PlayButton>();
 }
 
 void AddLanguageButton(MenuPageController* page, engine::Transform* root) {
     engine::Image* frame = SceneKit::CreateImage("LanguageButton", root, kMenu + "language_button",
                                                  kTopLeft, {40, -30}, {240, 210});
+    frame->GetGameObject()->AddComponent<ClickSound>();
     page->LanguagesButton = frame->GetGameObject()->AddComponent<LanguagesButton>();
     auto* viewer = frame->GetGameObject()->AddComponent<LanguagesViewer>();
     viewer->LanguageImage = SceneKit::CreateImage("Flag", frame->GetTransform(), "", kTopLeft,
@@ -105,6 +107,7 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
     auto* row = SceneKit::CreateRect("GrownUpRow", content, kCentre, {0, -420}, {700, 200});
     auto* grid = row->GetGameObject()->AddComponent<CustomUIGrid>();
     grid->cellWidth = 230;
+    grid->hideInactive = true;  // a button removed from the row leaves no gap
 
     ChildLockButtonViewer* more =
         CreateGatedButton("MoreGamesButton", row, kMenu + "more_games_button", {0, 0}, {180, 180});

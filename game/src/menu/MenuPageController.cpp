@@ -2,6 +2,7 @@
 
 #include "game/ApplicationRoot.h"
 #include "game/menu/LanguageMenu.h"
+#include "game/menu/LanguagesViewer.h"
 #include "game/menu/LevelSelectionPopUp.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/NextStepPopUp.h"
@@ -49,11 +50,20 @@ void MenuPageController::SetLevelSelectionPopUp(bool show) {
     if (show && _levelSelectionPopUp) PopUps.emplace_back(_levelSelectionPopUp.Get());
 }
 
+void MenuPageController::RefreshIndicatorOnChoice() {
+    if (!_cashedLanguagesPopUp || !LanguagesButton) return;
+    engine::Ref<LanguagesViewer> viewer(LanguagesButton->GetComponent<LanguagesViewer>());
+    _cashedLanguagesPopUp->LanguageChosen.Subscribe([viewer](const std::string&) {
+        if (viewer) viewer->UpdateImage();
+    });
+}
+
 void MenuPageController::SetLanguageSelectionPopUp() {
     if (!_cashedLanguagesPopUpObject) {
         _cashedLanguagesPopUpObject = library::EngineTools::AddChildToRoot(LanguagesPopUp);
         if (!_cashedLanguagesPopUpObject) return;
         _cashedLanguagesPopUp = _cashedLanguagesPopUpObject->GetComponent<LanguageMenu>();
+        RefreshIndicatorOnChoice();
     }
     _cashedLanguagesPopUpObject->SetActive(true);
     if (_cashedLanguagesPopUp) PopUps.emplace_back(_cashedLanguagesPopUp.Get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Button.h"
@@ -17,6 +18,8 @@ class LanguageMenu : public framework::PopUpBase {
 public:
     std::vector<engine::Ref<engine::Button>> Buttons;
     std::vector<engine::Ref<engine::Image>> LightImages;
+    // Raised after a choice was stored, with the new numbers language.
+    engine::Event<const std::string&> LanguageChosen;
 
     void SetLight(int current);
     // Hides the menu; it stays in memory to be opened again, so `onComplete` is not run.

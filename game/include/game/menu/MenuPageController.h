@@ -33,6 +33,8 @@ protected:
 
 private:
     void OpenNextStep();
+    // The language button's flag follows every choice in the language menu.
+    void RefreshIndicatorOnChoice();
 
     engine::Ref<engine::GameObject> _cashedLanguagesPopUpObject;
     engine::Ref<LanguageMenu> _cashedLanguagesPopUp;
