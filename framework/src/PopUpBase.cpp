@@ -6,6 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "framework/BackEase.h"
 #include "framework/Storyboard.h"
@@ -33,6 +35,27 @@ engine::Routine PopUpBase::AnimateOpenRoutine() {
     RevealHiddenObject();
     engine::Transform* still = ObjectForOpenCloseAnimation();
     if (AnimateOpenClose && still) AnimateOpen(still);
+}
+
+void PopUpBase::OnEnable() { StartRoutine(GuardTouchesWhileOpening()); }
+
+engine::Routine PopUpBase::GuardTouchesWhileOpening() {
+    engine::Ref<engine::GameObject> guard(TouchGuard());
+    guard->SetActive(true);
+    guard->GetTransform()->SetAsLastSibling();
+    bool flies = AnimateOpenClose && ObjectForOpenCloseAnimation();
+    co_await engine::Seconds(flies ? AnimationSeconds : TouchGuardSeconds);
+    if (guard) guard->SetActive(false);
+}
+
+engine::GameObject* PopUpBase::TouchGuard() {
+    if (engine::GameObject* guard = _touchGuard.Get()) return guard;
+    engine::GameObject* guard = engine::GameObject::CreateUI("TouchGuard", GetTransform());
+    // Larger than any screen wherever the pop-up stands; invisible, so it is never drawn.
+    static_cast<engine::RectTransform*>(guard->GetTransform())->sizeDelta = {100000.0f, 100000.0f};
+    guard->AddComponent<engine::Image>()->color = glm::vec4(0.0f);
+    _touchGuard = guard;
+    return guard;
 }
 
 void PopUpBase::RevealHiddenObject() {

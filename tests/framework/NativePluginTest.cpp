@@ -30,21 +30,21 @@ const std::vector<Request>& EveryRequest() {
          "EditorNativePlugin.RateThisApp"},
         {"OpenAppPage", [](INativePlugin& b) { b.OpenAppPage(); },
          "EditorNativePlugin.OpenAppPage"},
-        {"RunOtherApp", [](INativePlugin& b) { b.RunOtherApp("com.maker.hares"); },
-         "EditorNativePlugin.RunOtherApp(com.maker.hares)"},
-        {"ShowOtherApp", [](INativePlugin& b) { b.ShowOtherApp("B00X4WHP5E"); },
-         "EditorNativePlugin.ShowOtherApp(B00X4WHP5E)"},
+        {"RunOtherApp", [](INativePlugin& b) { b.RunOtherApp("org.example.hares"); },
+         "EditorNativePlugin.RunOtherApp(org.example.hares)"},
+        {"ShowOtherApp", [](INativePlugin& b) { b.ShowOtherApp("EXAMPLE0042"); },
+         "EditorNativePlugin.ShowOtherApp(EXAMPLE0042)"},
         {"ShowPublisherApps", [](INativePlugin& b) { b.ShowPublisherApps(); },
          "EditorNativePlugin.ShowPublisherApps"},
-        {"ShowPublisherApps(name)", [](INativePlugin& b) { b.ShowPublisherApps("Maker Ltd"); },
-         "EditorNativePlugin.ShowPublisherApps(Maker Ltd)"},
+        {"ShowPublisherApps(name)", [](INativePlugin& b) { b.ShowPublisherApps("Example Makers"); },
+         "EditorNativePlugin.ShowPublisherApps(Example Makers)"},
         {"CountInstalledApps",
          [](INativePlugin& b) {
-             EXPECT_EQ(0u, b.CountInstalledApps({"com.a.one", "com.a.two"}));
+             EXPECT_EQ(0u, b.CountInstalledApps({"org.example.one", "org.example.two"}));
          },
-         "EditorNativePlugin.CountInstalledApps(com.a.one, com.a.two)"},
-        {"IsAppInstalled", [](INativePlugin& b) { EXPECT_FALSE(b.IsAppInstalled("com.a.one")); },
-         "EditorNativePlugin.IsAppInstalled(com.a.one)"},
+         "EditorNativePlugin.CountInstalledApps(org.example.one, org.example.two)"},
+        {"IsAppInstalled", [](INativePlugin& b) { EXPECT_FALSE(b.IsAppInstalled("org.example.one")); },
+         "EditorNativePlugin.IsAppInstalled(org.example.one)"},
         {"Country", [](INativePlugin& b) { b.Country(); }, "EditorNativePlugin.Country"},
         {"Language", [](INativePlugin& b) { b.Language(); }, "EditorNativePlugin.Language"},
         {"FreeSpace", [](INativePlugin& b) { b.FreeSpace(); }, "EditorNativePlugin.FreeSpace"},
@@ -83,7 +83,7 @@ TEST(NativePluginTest, StorePageRequestsWarnWhenTheBuildHasNoStore) {
     const std::vector<Request> storeRequests{
         {"RateThisApp", [](INativePlugin& b) { b.RateThisApp(); }, {}},
         {"OpenAppPage", [](INativePlugin& b) { b.OpenAppPage(); }, {}},
-        {"ShowOtherApp", [](INativePlugin& b) { b.ShowOtherApp("com.maker.hares"); }, {}},
+        {"ShowOtherApp", [](INativePlugin& b) { b.ShowOtherApp("org.example.hares"); }, {}},
     };
     for (const Case& c : cases) {
         testkit::TestEngine engine;
@@ -114,18 +114,18 @@ TEST(NativePluginTest, AppIdsThatCannotBeStoreIdsAreReported) {
         bool safe;
     };
     const Case cases[] = {
-        {"com.maker.counting", true},
-        {"B00X4WHP5E", true},
-        {"com.maker.app_2-free", true},
+        {"org.example.counting", true},
+        {"EXAMPLE0042", true},
+        {"org.example.app_2-free", true},
         {std::string(255, 'a'), true},
         {"", false},
         {std::string(256, 'a'), false},
-        {"com.maker app", false},
-        {"com.maker;reboot", false},
+        {"org.example app", false},
+        {"org.example;reboot", false},
         {"$(reboot)", false},
         {"../../data", false},
-        {"com.maker\napp", false},
-        {"com.mak\xc3\xa9r", false},
+        {"org.example\napp", false},
+        {"org.exampl\xc3\xa9", false},
     };
     testkit::TestEngine engine;
     engine.MakeScene();

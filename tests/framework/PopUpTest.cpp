@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestCanvas.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -181,6 +182,41 @@ TEST_F(PopUpTest, WithoutAnimationItOpensFullyShownAndClosesAtOnce) {
     framework::PopUpBase::AnimateOpenClose = true;
     bare->Close([&] { ++closed; });
     EXPECT_EQ(2, closed);
+}
+
+TEST(PopUpTouchGuardTest, AnAppearingPopUpTakesNoTapsAndNoPressFromBeforeIt) {
+    UiTestCanvas ui;
+    const glm::vec2 centre{960.0f, 540.0f};
+    // A pop-up without a fly-in: one button in the middle of the screen.
+    GameObject* root = ui.Box("PopUp", centre, {400.0f, 400.0f});
+    root->SetActive(false);
+    root->AddComponent<framework::PopUpBase>();
+    GameObject* button = GameObject::CreateUI("Button", root->GetTransform());
+    RectOf(button)->sizeDelta = {200.0f, 200.0f};
+    button->AddComponent<engine::Image>();
+    int clicks = 0;
+    button->AddComponent<engine::Button>()->onClick.Subscribe([&] { ++clicks; });
+
+    struct Step {
+        const char* what;
+        double waitBeforeTap;
+        int clicksAfter;
+    };
+    root->SetActive(true);
+    for (const Step& step : {Step{"the second tap of a double tap", 0.1, 0},
+                             Step{"a tap once it has appeared", 0.5, 1}}) {
+        ui.engine.Seconds(step.waitBeforeTap);
+        ui.Tap(centre);
+        EXPECT_EQ(step.clicksAfter, clicks) << step.what;
+    }
+
+    // A finger already down when the pop-up appears does not click it on release.
+    root->SetActive(false);
+    ui.Press(centre);
+    root->SetActive(true);
+    ui.engine.Seconds(1.0);
+    ui.Release(centre);
+    EXPECT_EQ(1, clicks);
 }
 
 TEST(TextPopUpFontTest, FontSizesFollowTheScreenHeightAndItsOrientationInPixels) {

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "framework/EntryPointBase.h"
+#include "framework/PopUpBase.h"
 #include "game/ApplicationRoot.h"
 #include "game/OptionsProvider.h"
 #include "game/SoundController.h"
@@ -18,6 +19,9 @@ using game::ApplicationRoot;
 using testkit::GameSession;
 
 namespace {
+
+// A pop-up that just appeared takes touches after this long.
+constexpr double kPopUpReady = framework::PopUpBase::TouchGuardSeconds + 0.05;
 
 TEST(MainMenuTest, TheMusicButtonSwitchesTheMusicAndTheChoiceSurvivesARestart) {
     testkit::TempDir data;
@@ -44,7 +48,7 @@ TEST(MainMenuTest, TheLanguageMenuLightsTheChoiceAndButtonSevenMeansThai) {
     GameSession session("ChineseSimplified");
     ASSERT_TRUE(session.WaitForMenu());
     ASSERT_TRUE(session.Tap("LanguageButton"));
-    session.Engine().Frames(2);
+    session.Engine().Seconds(kPopUpReady);
     EXPECT_NE(nullptr, engine::GameObject::Find("Light_7"));
     EXPECT_EQ(nullptr, engine::GameObject::Find("Light_0"));
     ASSERT_TRUE(session.Tap("Language_7"));
@@ -60,7 +64,7 @@ TEST(MainMenuTest, TheLanguageButtonShowsTheFlagOfEachNewChoiceAtOnce) {
     ASSERT_TRUE(session.WaitForMenu());
     auto* flag = engine::GameObject::Find("Flag")->GetComponent<engine::Image>();
     ASSERT_TRUE(session.Tap("LanguageButton"));
-    session.Engine().Frames(2);
+    session.Engine().Seconds(kPopUpReady);
     for (const char* language : {"Russian", "Italian"}) {
         int index = game::OptionsProvider::IndexOfSoundsPath(language);
         ASSERT_TRUE(session.Tap("Language_" + std::to_string(index)));
@@ -112,7 +116,7 @@ TEST(MainMenuTest, AButtonWithNoLanguageStoresNothing) {
     GameSession session;
     ASSERT_TRUE(session.WaitForMenu());
     ASSERT_TRUE(session.Tap("LanguageButton"));
-    session.Engine().Frames(2);
+    session.Engine().Seconds(kPopUpReady);
     auto* menu = engine::GameObject::Find("LanguageMenu")->GetComponent<game::LanguageMenu>();
     menu->Choose(11);
     EXPECT_EQ("Default", ApplicationRoot::AppOptions()->NumbersLanguage());

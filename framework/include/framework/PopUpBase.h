@@ -23,6 +23,9 @@ class Storyboard;
 class PopUpBase : public engine::MonoBehaviour {
 public:
     static constexpr float AnimationSeconds = 0.6f;
+    // A pop-up that appears without a fly-in ignores touches this long, so the second tap of
+    // a double tap that opened it does not land on what lies under the finger.
+    static constexpr float TouchGuardSeconds = 0.5f;
     // Pop-ups animate their opening and closing.
     static bool AnimateOpenClose;
 
@@ -51,6 +54,7 @@ protected:
     // Families subscribe their OnTick to EnableDisableAnimationTick first, then call this.
     void Awake() override;
     virtual engine::Routine AnimateOpenRoutine();
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -62,10 +66,14 @@ private:
     // Shows the animation object again if the fly-in still keeps it hidden, calling that
     // fly-in off.
     void RevealHiddenObject();
+    // Catches every touch on the pop-up while it opens: a fly-in's length, or the guard time.
+    engine::Routine GuardTouchesWhileOpening();
+    engine::GameObject* TouchGuard();
 
     std::function<void()> _onPopupDestroy;
     engine::Ref<Storyboard> _openStoryboard;
     engine::Ref<engine::GameObject> _hiddenForOpening;
+    engine::Ref<engine::GameObject> _touchGuard;
 };
 
 }  // namespace framework

@@ -18,7 +18,7 @@ public:
     static std::optional<std::string> MethodForBuild(const std::string& buildName);
     // The running application's BuildName; empty without an application.
     static std::string CurrentBuildName();
-    // Store ids are package names ("com.maker.counting") or store codes ("B00X4WHP5E"): 1 to 255
+    // Store ids are package names ("org.example.counting") or store codes ("EXAMPLE0042"): 1 to 255
     // ASCII letters, digits, '.', '_' and '-'. Anything else comes from a broken catalogue and
     // is never handed on.
     static bool IsSafeAppId(std::string_view appId);

@@ -16,7 +16,7 @@ public:
     engine::Ref<ChildLockButtonViewer> GetItNowButton;
     engine::Ref<engine::Button> NoThanksButton;
     // The store identifier of the next app (a setting of the build).
-    std::string NextAppStoreId = "com.countalong.shapes";
+    std::string NextAppStoreId = "org.countalong.shapes";
 
     void OnGetItButtonClicked();
     // Closes, then the pop-up's object goes.
