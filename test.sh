@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test. In CI warnings are errors
-# and the sanitizer build runs too.
+# Sets up what is missing, builds, and runs every test. In CI warnings are errors,
+# the sanitizer build runs too, and the release build makes and checks the package.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+if [ "${CI:-}" = "true" ]; then tools/setup.sh packaging; else tools/setup.sh; fi
 jobs="$(nproc)"
 run_preset() {
   local preset="$1"
@@ -16,4 +16,11 @@ run_preset() {
 run_preset debug
 if [ "${CI:-}" = "true" ] || [ "${COUNT_ALONG_ASAN:-}" = "1" ]; then
   run_preset asan
+fi
+if [ "${CI:-}" = "true" ]; then
+  # The optimiser warns about more than a debug build does, so the release build
+  # compiles everything with warnings as errors; its tests already ran as debug.
+  cmake --preset release -DCOUNT_ALONG_WERROR=ON >/dev/null
+  cmake --build build/release -j "$jobs" -- --quiet
+  tools/check_package.sh build/release
 fi

@@ -1,9 +1,12 @@
 // count-along: builds the application scene and runs the engine's loop.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "AssetsFolder.h"
 #include "CommandLine.h"
+#include "QuitOnSignal.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -23,13 +26,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    AssetsFolder assets(line.assetsDir, AssetsFolder::RunningExecutable());
+    if (!assets.Found()) {
+        std::fprintf(stderr, "count-along: %s\n", assets.MissingMessage().c_str());
+        return 1;
+    }
+
     engine::EngineConfig config;
     config.headless = line.headless;
     config.width = line.width;
     config.height = line.height;
     config.dataDir = line.dataDir;
-    config.assetsDir = line.assetsDir.empty() ? std::filesystem::path(COUNT_ALONG_ASSETS_DIR)
-                                              : line.assetsDir;
+    config.assetsDir = assets.Folder();
 
     game::PlayScript script;
     if (!line.playFile.empty()) {
@@ -40,7 +48,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    QuitOnSignal::InstallHandlers();
     engine::Engine engine(config, game::CreateSceneRegistry());
+    engine.AddSystem(std::make_unique<QuitOnSignal>());
     game::ScriptedSession* session = nullptr;
     if (!line.playFile.empty()) {
         auto owned = std::make_unique<game::ScriptedSession>(engine, std::move(script),

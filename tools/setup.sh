@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running Count Along needs on Debian, quietly,
-# and only what is missing.
+# and only what is missing. `tools/setup.sh packaging` adds what making and
+# checking the Debian package needs.
 set -euo pipefail
 
 packages=(
@@ -8,8 +9,13 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-cjk fonts-comfortaa
+  fonts-noto-core fonts-noto-cjk fonts-comfortaa fonts-dejavu-core
 )
+if [ "${1:-}" = packaging ]; then
+  # dpkg-shlibdeps (with file) finds the package's library dependencies; the validators check
+  # its desktop entry and metainfo.
+  packages+=(dpkg-dev file desktop-file-utils appstream)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -77,6 +77,7 @@ void Renderer::CreateWindowDevice() {
         Log::Error("No window ({0}); drawing off screen", SDL_GetError());
         return;
     }
+    SetWindowIcon();
     SDL_Renderer* device = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!device) {
         Log::Warning("No accelerated renderer ({0}); using the software one", SDL_GetError());
@@ -91,6 +92,19 @@ void Renderer::CreateWindowDevice() {
     AdoptDevice(device);
     width_ = config.width;
     height_ = config.height;
+}
+
+void Renderer::SetWindowIcon() {
+    const EngineConfig& config = engine_.Config();
+    if (config.windowIcon.empty()) return;
+    std::filesystem::path file = config.assetsDir / config.windowIcon;
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        Log::Warning("No window icon ({0}: {1})", file.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Renderer::CreateHeadlessDevice(int width, int height) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/AudioClip.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteSheet.h"
@@ -44,21 +45,21 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& f
                             ? nullptr
                             : SDL_RWFromFile(file.string().c_str(), "rb");
     if (!stream) {
-        problem = "cannot open '" + file.string() + "'";
+        problem = engine::Format("cannot open '{0}'", file.string());
         return std::nullopt;
     }
     Sint64 size = SDL_RWsize(stream);
     if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
         SDL_RWclose(stream);
-        problem = "'" + file.string() + "' has the wrong size (" + std::to_string(size) +
-                  " bytes, at most " + std::to_string(maxBytes) + " expected)";
+        problem = engine::Format("'{0}' has the wrong size ({1} bytes, at most {2} expected)",
+                                 file.string(), size, maxBytes);
         return std::nullopt;
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     size_t read = bytes.empty() ? 0 : SDL_RWread(stream, bytes.data(), 1, bytes.size());
     SDL_RWclose(stream);
     if (read != bytes.size()) {
-        problem = "'" + file.string() + "' could not be read to its end";
+        problem = engine::Format("'{0}' could not be read to its end", file.string());
         return std::nullopt;
     }
     return bytes;

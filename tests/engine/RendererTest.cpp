@@ -308,4 +308,24 @@ TEST(WindowedRendererTest, DrawsIntoTheWindowAndScreenshotsStillWork) {
     EXPECT_PIXEL(shot, 100, 20, glm::vec4(0, 0, 0, 1));
 }
 
+// The window takes the game's icon from the assets folder; without one it opens all the same,
+// with a warning.
+TEST(WindowedRendererTest, TakesItsIconFromTheAssetsFolder) {
+    for (bool shippedAssets : {true, false}) {
+        SCOPED_TRACE(shippedAssets ? "the game's assets" : "an empty assets folder");
+        testkit::LogCapture logs;
+        testkit::TempDir folder;
+        EngineConfig config = Screen(160, 90);
+        config.headless = false;
+        config.dataDir = folder.Path();
+        config.assetsDir = shippedAssets ? std::filesystem::path(COUNT_ALONG_ASSETS_DIR) : folder.Path();
+        Engine engine(config, SceneRegistry(), std::make_unique<VirtualClock>());
+        Renderer* renderer = engine.GetSystem<Renderer>();
+        ASSERT_TRUE(renderer);
+        if (!renderer->HasWindow()) GTEST_SKIP() << "no video driver here: " << logs.Dump();
+        EXPECT_EQ(shippedAssets ? 0 : 1, logs.Count("No window icon", LogLevel::Warning))
+            << logs.Dump();
+    }
+}
+
 }  // namespace

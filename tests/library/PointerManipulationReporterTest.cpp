@@ -37,7 +37,10 @@ std::string Describe(const std::vector<std::vector<Pointer>>& reports) {
     for (const auto& report : reports) {
         if (!text.empty()) text += " | ";
         if (report.empty()) text += "empty";
-        for (size_t i = 0; i < report.size(); ++i) text += (i ? " " : "") + Describe(report[i]);
+        for (size_t i = 0; i < report.size(); ++i) {
+            if (i) text += " ";
+            text += Describe(report[i]);
+        }
     }
     return text;
 }

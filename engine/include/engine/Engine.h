@@ -27,6 +27,7 @@ struct EngineConfig {
     std::string preferencesFile = "preferences.json";
     std::string systemLanguage;  // empty: read from the device locale
     std::string windowTitle = "Count Along";
+    std::filesystem::path windowIcon = "Icons/count-along-128.png";  // in assetsDir; empty: none
 };
 
 // One running game: its scenes, clock, input, routines, preferences and the

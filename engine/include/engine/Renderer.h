@@ -100,6 +100,7 @@ public:
 
 private:
     void CreateWindowDevice();
+    void SetWindowIcon();
     void CreateHeadlessDevice(int width, int height);
     void AdoptDevice(SDL_Renderer* device);
     void MatchScreenSize();
