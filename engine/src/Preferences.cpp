@@ -1,8 +1,11 @@
 #include "engine/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -24,15 +27,18 @@ namespace {
 // The file promises 32-bit integers on every platform we ship.
 static_assert(sizeof(int) == 4);
 
-// Ordered, so the file keeps "version" first and the entries in key order.
-using Json = nlohmann::ordered_json;
+// Map-backed, so reading a large file stays n log n (the insertion-ordered variant looks every
+// key up linearly). The file is written by hand, with "version" first.
+using Json = nlohmann::json;
 using StoredValue = std::variant<int, float, std::string>;
 
 constexpr int kFileVersion = 1;
+// A few dozen settings take a few kilobytes; a file far beyond that is not ours to trust.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
-enum class ReadStatus { Read, Missing, Failed };
+enum class ReadStatus { Read, Missing, Failed, TooLarge };
 
 struct FileContents {
     ReadStatus status = ReadStatus::Read;
@@ -48,6 +54,14 @@ FileContents ReadWholeFile(const fs::path& path) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
         contents.status = missing ? ReadStatus::Missing : ReadStatus::Failed;
         contents.error = "cannot open it: " + ErrnoText(errno);
+        return contents;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        contents.status = ReadStatus::TooLarge;
+        contents.error = Format("{0} bytes, more than the {1} a settings file may have",
+                                static_cast<std::uintmax_t>(info.st_size), kMaxFileBytes);
+        ::close(fd);
         return contents;
     }
     char buffer[4096];
@@ -79,11 +93,31 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates or truncates the file and makes its bytes durable; on failure removes it.
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// "<name>.tmp-": what every temporary file of a save starts with. A very long name is cut, so
+// the temporary name still fits the file system's limit of 255 bytes.
+std::string TemporaryPrefix(const fs::path& file) {
+    constexpr size_t kKeptNameBytes = 200;
+    return file.filename().string().substr(0, kKeptNameBytes) + ".tmp-";
+}
+
+// A name no other write (of this process or another) uses: pid and a running number.
+fs::path UniqueTemporaryPath(const fs::path& file) {
+    static std::atomic<unsigned long> counter{0};
+    return FolderOf(file) / (TemporaryPrefix(file) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++counter));
+}
+
+// Creates the file (never one that exists) and makes its bytes durable; on failure removes it.
+// Errors name the folder, not the temporary name, so the same cause reads the same each time.
 bool WriteSyncedFile(const fs::path& path, std::string_view bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = Format("cannot create '{0}': {1}", path.string(), ErrnoText(errno));
+        error = Format("cannot create a file in '{0}': {1}", FolderOf(path).string(),
+                       ErrnoText(errno));
         return false;
     }
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -94,7 +128,8 @@ bool WriteSyncedFile(const fs::path& path, std::string_view bytes, std::string& 
         failure = errno;
     }
     if (!written) {
-        error = Format("cannot write '{0}': {1}", path.string(), ErrnoText(failure));
+        error = Format("cannot write a file in '{0}': {1}", FolderOf(path).string(),
+                       ErrnoText(failure));
         ::unlink(path.c_str());
     }
     return written;
@@ -110,16 +145,14 @@ bool SyncFolder(const fs::path& folder, std::string& error) {
 }
 
 bool WriteAtomically(const fs::path& file, std::string_view bytes, std::string& error) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(file);
     std::error_code code;
     fs::create_directories(folder, code);
     if (code) {
         error = Format("cannot create the folder '{0}': {1}", folder.string(), code.message());
         return false;
     }
-    // A fixed name: a temporary file left by a crash is reused, not piled up.
-    fs::path temporary = file;
-    temporary += ".tmp";
+    const fs::path temporary = UniqueTemporaryPath(file);
     if (!WriteSyncedFile(temporary, bytes, error)) return false;
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         error = "cannot replace it: " + ErrnoText(errno);
@@ -134,6 +167,26 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes, std::string& 
             file.string(), syncError);
     }
     return true;
+}
+
+// Where a save goes: the file, or the end of the chain of symbolic links it is.
+std::optional<fs::path> SaveTarget(const fs::path& file, std::string& error) {
+    constexpr int kMaxLinks = 40;
+    fs::path target = file;
+    std::error_code code;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, code)); ++links) {
+        if (links == kMaxLinks) {
+            error = "it is a chain of more than 40 symbolic links";
+            return std::nullopt;
+        }
+        fs::path next = fs::read_symlink(target, code);
+        if (code) {
+            error = Format("cannot read the symbolic link '{0}': {1}", target.string(), code.message());
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : FolderOf(target) / next;
+    }
+    return target;
 }
 
 bool IsTaken(const fs::path& path) {
@@ -239,6 +292,45 @@ T Lookup(const Entries& entries, const std::string& key, const T& fallback) {
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
 
+Preferences::~Preferences() {
+    if (folderLock_ >= 0) ::close(folderLock_);
+}
+
+bool Preferences::LockFolder() {
+    if (folderLock_ >= 0) return true;
+    if (secondInstance_) return false;
+    const fs::path folder = FolderOf(file_);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);  // when this fails, the save says why
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        folderLock_ = fd;
+        RemoveStaleTemporaries();
+        return true;
+    }
+    secondInstance_ = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (secondInstance_) {
+        Log::Warning(
+            "Another copy of the game is using the settings in '{0}'; this one reads them but "
+            "saves nothing",
+            folder.string());
+    }
+    return !secondInstance_;
+}
+
+void Preferences::RemoveStaleTemporaries() const {
+    const std::string prefix = TemporaryPrefix(file_);
+    // Earlier versions used one fixed name, "<name>.tmp".
+    const std::string fixedName = file_.filename().string() + ".tmp";
+    std::error_code code;
+    for (const auto& item : fs::directory_iterator(FolderOf(file_), code)) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 || name == fixedName) fs::remove(item.path(), code);
+    }
+}
+
 void Preferences::SetInt(const std::string& key, int value) { entries_[key] = value; }
 
 void Preferences::SetFloat(const std::string& key, float value) {
@@ -274,13 +366,24 @@ void Preferences::DeleteKey(const std::string& key) { entries_.erase(key); }
 void Preferences::DeleteAll() { entries_.clear(); }
 
 bool Preferences::Save() {
+    if (!LockFolder()) return false;
     if (unusableFileInPlace_ && !MoveUnusableFileAside("found when it was loaded")) return false;
     std::string error;
-    if (!WriteAtomically(file_, Serialize(), error)) {
-        Log::Error("Could not save preferences to '{0}': {1}", file_.string(), error);
+    if (!WriteFile(error)) {
+        if (error != lastSaveError_) {
+            Log::Error("Could not save preferences to '{0}': {1}", file_.string(), error);
+        }
+        lastSaveError_ = error;
         return false;
     }
+    if (!lastSaveError_.empty()) Log::Info("Preferences saved to '{0}' again", file_.string());
+    lastSaveError_.clear();
     return true;
+}
+
+bool Preferences::WriteFile(std::string& error) {
+    const std::optional<fs::path> target = SaveTarget(file_, error);
+    return target && WriteAtomically(*target, Serialize(), error);
 }
 
 const fs::path& Preferences::File() const { return file_; }
@@ -291,7 +394,7 @@ void Preferences::Load() {
         Log::Info("No preferences file at '{0}' yet; starting with defaults", file_.string());
         return;
     }
-    if (contents.status == ReadStatus::Failed) {
+    if (contents.status == ReadStatus::Failed || contents.status == ReadStatus::TooLarge) {
         MoveUnusableFileAside(contents.error);
         return;
     }
@@ -349,18 +452,35 @@ void Preferences::CopyFileWithSkippedEntries(const std::string& skippedKeys) {
 }
 
 std::string Preferences::Serialize() const {
-    Json entries = Json::object();
-    for (const auto& [key, value] : entries_) entries[key] = ToJson(value);
-    const Json document = {{"version", kFileVersion}, {"entries", std::move(entries)}};
-    try {
-        return document.dump(2) + "\n";
-    } catch (const Json::type_error&) {
+    // The layout of a two-space indented dump, written entry by entry so that saving stays
+    // linear in the number of entries.
+    bool replaced = false;
+    auto text = [&replaced](const Json& value) {
+        try {
+            return value.dump();
+        } catch (const Json::type_error&) {
+            replaced = true;
+            return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    };
+    std::string out =
+        "{\n  \"version\": " + std::to_string(kFileVersion) + ",\n  \"entries\": {";
+    const char* separator = "\n";
+    for (const auto& [key, value] : entries_) {
+        const Json entry = ToJson(value);
+        out += separator;
+        out += "    " + text(key) + ": {\n      \"" + entry.begin().key() +
+               "\": " + text(entry.begin().value()) + "\n    }";
+        separator = ",\n";
+    }
+    out += entries_.empty() ? "}\n}\n" : "\n  }\n}\n";
+    if (replaced) {
         Log::Warning(
             "Preferences for '{0}' hold text that is not valid UTF-8; saving it with "
             "replacement characters",
             file_.string());
-        return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
+    return out;
 }
 
 }  // namespace engine

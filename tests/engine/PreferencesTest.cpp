@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -113,6 +115,44 @@ TEST_F(PreferencesTest, AllThreeTypesSurviveANewStoreOnTheSameFile) {
     EXPECT_EQ(1, document["version"]);
     EXPECT_EQ(2, document["entries"]["LaunchCount"]["int"]);
     EXPECT_EQ(text, document["entries"]["Text"]["string"]);
+}
+
+TEST_F(PreferencesTest, TheFileIsLaidOutAsATwoSpaceDumpWithTheVersionFirst) {
+    for (int entries : {0, 1, 3}) {
+        SCOPED_TRACE(entries);
+        Preferences prefs(file_);
+        prefs.DeleteAll();
+        nlohmann::ordered_json expected = {{"version", 1}, {"entries", nlohmann::ordered_json::object()}};
+        const std::vector<std::pair<std::string, nlohmann::ordered_json>> values = {
+            {"A \"quoted\" key", {{"string", "Zo\xC3\xAB"}}},
+            {"LaunchCount", {{"int", -7}}},
+            {"Volume", {{"float", 0.25}}}};
+        for (int i = 0; i < entries; ++i) {
+            const auto& [key, value] = values[static_cast<size_t>(i)];
+            expected["entries"][key] = value;
+        }
+        if (entries > 0) prefs.SetString("A \"quoted\" key", "Zo\xC3\xAB");
+        if (entries > 1) prefs.SetInt("LaunchCount", -7);
+        if (entries > 2) prefs.SetFloat("Volume", 0.25f);
+        ASSERT_TRUE(prefs.Save()) << log_.Dump();
+        EXPECT_EQ(expected.dump(2) + "\n", ReadBytes(file_));
+    }
+}
+
+TEST_F(PreferencesTest, AFileFarLargerThanSettingsAreIsSetAsideWithOneLine) {
+    {
+        Preferences prefs(file_);
+        for (int i = 0; i < 20000; ++i) prefs.SetString("Key" + std::to_string(i), std::string(40, 'v'));
+        ASSERT_TRUE(prefs.Save()) << log_.Dump();
+    }
+    ASSERT_GT(fs::file_size(file_), 1024u * 1024u);
+    const Preferences reloaded(file_);
+    EXPECT_FALSE(reloaded.HasKey("Key0"));
+    ASSERT_EQ(1u, Problems().size()) << log_.Dump();
+    EXPECT_TRUE(Contains(Problems()[0], "more than the")) << Problems()[0];
+    const auto names = FileNames(folder_.Path());
+    ASSERT_EQ(1u, names.size());
+    EXPECT_TRUE(IsBackupName(names[0], "prefs.json")) << names[0];
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherTypeReplacesTheOldOneAndIsNeverConverted) {
@@ -327,7 +367,8 @@ TEST_F(PreferencesTest, UnusableEntriesAreSkippedAfterTheFileIsCopied) {
 }
 
 TEST_F(PreferencesTest, SaveLeavesOnlyTheFileBehind) {
-    WriteBytes(folder_.Path() / "prefs.json.tmp", "left over from a crash");
+    WriteBytes(folder_.Path() / "prefs.json.tmp", "left over from a crash of an older version");
+    WriteBytes(folder_.Path() / "prefs.json.tmp-4242-7", "left over from a crash");
     Preferences prefs(file_);
     prefs.SetInt("LaunchCount", 1);
     ASSERT_TRUE(prefs.Save()) << log_.Dump();
@@ -360,6 +401,74 @@ TEST_F(PreferencesTest, AFailedRenameLeavesNoTemporaryFile) {
     EXPECT_EQ(1, log_.Count(file_.string(), LogLevel::Error)) << log_.Dump();
     EXPECT_EQ(std::vector<std::string>{"prefs.json"}, FileNames(folder_.Path()));
     EXPECT_TRUE(fs::is_directory(file_ / "child"));
+}
+
+TEST_F(PreferencesTest, AFailingSaveIsReportedOnceAndAgainOnlyWhenTheCauseChanges) {
+    const fs::path blocker = folder_.Path() / "blocker";
+    WriteBytes(blocker, "a plain file");
+    const fs::path file = blocker / "prefs.json";
+    Preferences prefs(file);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(1, log_.Count("Could not save preferences", LogLevel::Error)) << log_.Dump();
+
+    fs::remove(blocker);
+    fs::create_directories(file / "child");  // now a folder stands where the file goes
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(2, log_.Count("Could not save preferences", LogLevel::Error)) << log_.Dump();
+
+    fs::remove_all(file);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(1, log_.Count("saved to '" + file.string() + "' again", LogLevel::Info)) << log_.Dump();
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(2, log_.Count("Could not save preferences", LogLevel::Error)) << log_.Dump();
+}
+
+TEST_F(PreferencesTest, ASecondStoreOnTheFolderSaysSoOnceAndNeverWrites) {
+    Preferences first(file_);
+    first.SetInt("LaunchCount", 1);
+    ASSERT_TRUE(first.Save()) << log_.Dump();
+    const std::string saved = ReadBytes(file_);
+
+    // Another copy of the game: its own process, the same folder.
+    const pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        Preferences second(file_);
+        second.SetInt("LaunchCount", 99);
+        const bool wrote = second.Save() || second.Save();
+        _exit(wrote || second.OwnsFolder() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second store wrote";
+    EXPECT_EQ(saved, ReadBytes(file_));
+
+    // In one process too, and it says so once.
+    Preferences second(file_);
+    EXPECT_FALSE(second.Save());
+    EXPECT_FALSE(second.Save());
+    EXPECT_EQ(1, log_.Count("Another copy of the game", LogLevel::Warning)) << log_.Dump();
+    first.SetInt("LaunchCount", 2);
+    EXPECT_TRUE(first.Save());
+    EXPECT_EQ(std::vector<std::string>{"prefs.json"}, FileNames(folder_.Path()));
+}
+
+TEST_F(PreferencesTest, AFileThatIsASymbolicLinkIsSavedThroughToItsTarget) {
+    const fs::path real = folder_.Path() / "elsewhere" / "real.json";
+    fs::create_directories(real.parent_path());
+    WriteBytes(real, R"({"version": 1, "entries": {"Kept": {"int": 5}}})");
+    fs::create_symlink("elsewhere/real.json", file_);
+    {
+        Preferences prefs(file_);
+        EXPECT_EQ(5, prefs.GetInt("Kept"));
+        prefs.SetInt("LaunchCount", 3);
+        ASSERT_TRUE(prefs.Save()) << log_.Dump();
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(3, Preferences(real).GetInt("LaunchCount"));
+    EXPECT_EQ(3, Preferences(file_).GetInt("LaunchCount"));
+    EXPECT_EQ(std::vector<std::string>{"real.json"}, FileNames(real.parent_path()));
+    EXPECT_TRUE(Problems().empty()) << log_.Dump();
 }
 
 // Makes writes past the given size fail with EFBIG instead of stopping the process.

@@ -35,12 +35,21 @@ namespace engine {
 // exactly one of the three kinds above are skipped and the rest is kept; the file is copied to
 // such a backup name too, so the skipped values stay on disk. Each case logs one line.
 //
-// Set and Delete change memory only. Save writes a temporary file beside the real one, syncs it,
-// renames it over the real file and syncs the folder: after a crash at any moment the file holds
-// either the old or the new store.
+// Set and Delete change memory only. Save writes a temporary file of its own beside the real one,
+// syncs it, renames it over the real file and syncs the folder: after a crash at any moment the
+// file holds either the old or the new store. A file that is a symbolic link is saved through to
+// the link's target, in the target's folder. A failing save logs its reason once, and again only
+// when the reason changes.
+//
+// The first save locks the store's folder (an advisory lock) for as long as the store lives. A
+// second store on the same folder that wants to save, say a second copy of the game, says once
+// that it is second and never writes the file; reading it is always allowed.
 class Preferences {
 public:
     explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     void SetInt(const std::string& key, int value);
     // Non-finite values cannot be stored in JSON: they are refused with a warning.
@@ -59,11 +68,18 @@ public:
     // Writes the whole store to the file; false (with a logged reason) when it could not.
     bool Save();
     const std::filesystem::path& File() const;
+    // False once a save found another store holding the folder: this one saves nothing.
+    bool OwnsFolder() const { return !secondInstance_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    // Takes the folder's lock before the first write; false when another store holds it.
+    bool LockFolder();
+    // Temporary files of earlier runs that ended before their rename.
+    void RemoveStaleTemporaries() const;
+    bool WriteFile(std::string& error);
     // Returns false when the file is still in place (the reason is logged).
     bool MoveUnusableFileAside(const std::string& problem);
     void CopyFileWithSkippedEntries(const std::string& skippedKeys);
@@ -73,6 +89,10 @@ private:
     std::map<std::string, Value> entries_;
     // An unusable file that could not be moved aside: saving would destroy it.
     bool unusableFileInPlace_ = false;
+    int folderLock_ = -1;
+    bool secondInstance_ = false;
+    // The reason the last save failed; empty after a success.
+    std::string lastSaveError_;
 };
 
 }  // namespace engine
