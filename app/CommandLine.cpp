@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 constexpr int kMinimumSide = 64;
@@ -94,6 +95,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (text && !ParseCount(*text, 1, kActivityCount, line.activity)) {
                 line.error = "bad --activity (1 to 20): " + *text;
             }
+        } else if (arg == "--random-input") {
+            auto text = value("a seed");
+            int seed = 0;
+            if (text && !ParseCount(*text, 0, std::numeric_limits<int>::max(), seed)) {
+                line.error = "bad --random-input (a whole number): " + *text;
+            } else if (text) {
+                line.randomInputSeed = static_cast<unsigned>(seed);
+            }
         } else if (arg == "--screenshot") {
             if (auto text = value("a PNG file")) line.screenshot = *text;
         } else if (arg == "--screenshot-every") {
@@ -120,6 +129,7 @@ std::string CommandLine::Usage() {
            "  --assets DIR        the game's assets folder (it holds Resources/)\n"
            "  --activity N        open activity N (1 to 20) once the main menu is up\n"
            "  --play FILE         run a scripted session (see README); exit 1 if it fails\n"
+           "  --random-input SEED play like a restless child, seeded and reproducible\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --screenshot-every S DIR   save a PNG every S seconds of game time\n"
            "  --help              show this and exit\n"

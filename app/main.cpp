@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "game/ActivityLauncher.h"
 #include "game/GameScenes.h"
+#include "game/RandomInput.h"
 #include "game/ScriptedSession.h"
 
 int main(int argc, char** argv) {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         engine.AddSystem(std::move(owned));
     }
     if (line.activity > 0) engine.AddSystem(std::make_unique<game::ActivityLauncher>(line.activity));
+    if (line.randomInputSeed) engine.AddSystem(std::make_unique<game::RandomInput>(*line.randomInputSeed));
     if (auto* renderer = engine.GetSystem<engine::Renderer>()) {
         if (line.screenshotEvery > 0) {
             renderer->SaveScreenshotsEvery(line.screenshotEvery, line.screenshotFolder);

@@ -50,6 +50,13 @@ TEST(CommandLineTest, ReadsWellFormedArguments) {
     }
 }
 
+TEST(CommandLineTest, ReadsARandomInputSeed) {
+    EXPECT_FALSE(CommandLine::Parse({}).randomInputSeed);
+    CommandLine line = CommandLine::Parse({"--random-input", "42"});
+    EXPECT_EQ("", line.error);
+    EXPECT_EQ(42u, line.randomInputSeed.value_or(0));
+}
+
 TEST(CommandLineTest, ReadsFoldersAndFlags) {
     CommandLine line =
         CommandLine::Parse({"--headless", "--data-dir", "d", "--assets", "a", "--play", "p.play",
@@ -92,6 +99,9 @@ TEST(CommandLineTest, RefusesMalformedArguments) {
         {{"--activity", "1e1"}, "bad --activity"},
         {{"--activity", "10.0"}, "bad --activity"},
         {{"--activity", "0"}, "bad --activity"},
+        {{"--random-input", "-1"}, "bad --random-input"},
+        {{"--random-input", "0x10"}, "bad --random-input"},
+        {{"--random-input"}, "--random-input needs"},
         {{"--activity", "21"}, "bad --activity"},
         {{"--activity", "-3"}, "bad --activity"},
         {{"--activity", "+3"}, "bad --activity"},

@@ -471,6 +471,44 @@ TEST_F(PreferencesTest, AFileThatIsASymbolicLinkIsSavedThroughToItsTarget) {
     EXPECT_TRUE(Problems().empty()) << log_.Dump();
 }
 
+TEST_F(PreferencesTest, KilledAtAnyMomentOfSavingTheFileLoadsWithEveryFlushedValue) {
+    // A writer process saves a rising count and reports each count whose save returned;
+    // it is killed at a random moment, and the next writer starts where the file says.
+    std::mt19937 random(20261224);
+    int lastReported = -1;
+    for (int round = 0; round < 300; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(0, pipe(pipeEnds));
+        const pid_t writer = fork();
+        ASSERT_NE(-1, writer);
+        if (writer == 0) {
+            close(pipeEnds[0]);
+            Preferences prefs(file_);
+            for (int count = prefs.GetInt("Count", -1) + 1;; ++count) {
+                prefs.SetInt("Count", count);
+                prefs.SetString("Padding", std::string(static_cast<size_t>(count % 4096), 'p'));
+                if (!prefs.Save()) _exit(3);
+                if (write(pipeEnds[1], &count, sizeof count) != sizeof count) _exit(4);
+            }
+        }
+        close(pipeEnds[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(writer, waitpid(writer, &status, 0));
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+        int count = 0;
+        while (read(pipeEnds[0], &count, sizeof count) == sizeof count) lastReported = count;
+        close(pipeEnds[0]);
+
+        log_.Clear();
+        const Preferences loaded(file_);
+        ASSERT_TRUE(Problems().empty()) << "round " << round << ": " << log_.Dump();
+        ASSERT_GE(loaded.GetInt("Count", -1), lastReported) << "round " << round;
+    }
+    EXPECT_GT(lastReported, 20) << "the writers got to save";
+}
+
 // Makes writes past the given size fail with EFBIG instead of stopping the process.
 class FileSizeLimit {
 public:
