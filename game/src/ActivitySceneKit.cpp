@@ -1,5 +1,6 @@
 #include "game/ActivitySceneKit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Button.h"
@@ -14,6 +15,7 @@
 #include "game/GameScenes.h"
 #include "game/LevelInitializer.h"
 #include "game/MiniGameController.h"
+#include "game/PopUpBoardLayout.h"
 #include "game/SceneKit.h"
 #include "game/WinWindow.h"
 #include "engine/AudioClip.h"
@@ -28,10 +30,24 @@ const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec2 kTopLeft{0.0f, 1.0f};
 const glm::vec2 kTopRight{1.0f, 1.0f};
 const std::string kCommon = "Graphics/Common/";
+const glm::vec2 kCornerMargin{40, 30};
+const glm::vec2 kCounterPlateSize{300, 220};
+const glm::vec2 kHomeButtonSize{180, 180};
+
+// The win window passes between the counter plate and the home button, or goes under them.
+PopUpBoardLayout WinWindowBoard() {
+    PopUpBoardLayout layout;
+    layout.LeftCornerRoom = kCornerMargin.x + kCounterPlateSize.x;
+    layout.RightCornerRoom = kCornerMargin.x + kHomeButtonSize.x;
+    const float cornerHeight = kCornerMargin.y + std::max(kCounterPlateSize.y, kHomeButtonSize.y);
+    layout.Ceiling = SceneKit::DesignHeight / 2 - cornerHeight - PopUpBoardLayout::Clearance;
+    return layout;
+}
 
 void AddCounterPlate(engine::Transform* parent) {
     engine::Image* plate = SceneKit::CreateImage("CounterPlate", parent, kCommon + "counter_plate",
-                                                 kTopLeft, {40, -30}, {300, 220});
+                                                 kTopLeft, {kCornerMargin.x, -kCornerMargin.y},
+                                                 kCounterPlateSize);
     auto* digits = SceneKit::CreateRect("Digits", plate->GetTransform(), kCentre, {0, 0}, {260, 180});
     auto* layout = digits->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -46,8 +62,8 @@ void AddCounterPlate(engine::Transform* parent) {
 
 void AddHomeButton(ActivityScene& scene) {
     engine::Button* home = SceneKit::CreateButton("HomeButton", scene.root->GetTransform(),
-                                                  kCommon + "home_button", kTopRight, {-40, -30},
-                                                  {180, 180}, [] {
+                                                  kCommon + "home_button", kTopRight, -kCornerMargin,
+                                                  kHomeButtonSize, [] {
                                                       if (auto* navigation = framework::EntryPointBase::NavigationController())
                                                           navigation->GoBack();
                                                   });
@@ -61,6 +77,7 @@ void AddWinWindow(engine::Transform* parent) {
     SceneKit::CreateVeil(windowRect, {0.12f, 0.16f, 0.34f, 0.55f});
     engine::Image* panel = SceneKit::CreateImage("WinPanel", windowRect, kCommon + "win_window",
                                                  kCentre, {0, 0}, {1100, 700});
+    WinWindowBoard().Place(panel->GetRectTransform(), 1.0f, 0.0f);
     SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 80},
                           {240, 240});
     engine::Ref<WinWindow> ref(window);

@@ -240,8 +240,9 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     engine::GameObject* cancel = Pill("CancelButton", group, false);
     popUp->CancelButton = cancel->AddComponent<framework::UIButtonSimple>();
     for (auto [pill, word] : {std::pair{yes, "get_it_now"}, std::pair{cancel, "no_thanks"}}) {
+        // Well inside the pill's rounded face, as on the menu's pop-up buttons.
         engine::Image* words =
-            SceneKit::CreateImage("Words", pill->GetTransform(), "", kCentre, {0, 0}, {240, 60});
+            SceneKit::CreateImage("Words", pill->GetTransform(), "", kCentre, {0, 2}, {206, 46});
         words->sprite = LocalizedPictures::Load(word);
         words->preserveAspect = true;
         words->raycastTarget = false;

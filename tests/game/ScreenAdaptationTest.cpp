@@ -16,6 +16,7 @@
 #include "framework/UICornerLayout.h"
 #include "game/SceneKit.h"
 #include "testkit/GameSession.h"
+#include "ScreenRects.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -23,42 +24,24 @@ using game::SceneKit;
 
 namespace {
 
-struct Screen {
-    int width, height;
-};
+using screen_rects::Bounds;
+using screen_rects::Describe;
+using screen_rects::Inside;
+using screen_rects::Overlap;
+using screen_rects::Screen;
+
 // 4:3 tablet, 16:9 phone or monitor, wide phone, retina tablet.
 const std::vector<Screen> kScreens = {{1440, 1080}, {1920, 1080}, {2340, 1080}, {2048, 1536}};
 
-// Left, bottom, right, top in screen pixels, whatever the turn of the rectangle.
-glm::vec4 Bounds(const RectTransform* rect) {
-    auto corners = rect->WorldCorners();
-    glm::vec4 bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const glm::vec3& c : corners) {
-        bounds = {std::min(bounds.x, c.x), std::min(bounds.y, c.y), std::max(bounds.z, c.x),
-                  std::max(bounds.w, c.y)};
-    }
-    return bounds;
-}
 RectTransform* RectOf(const engine::Component* component) {
     return static_cast<RectTransform*>(component->GetTransform());
-}
-bool Inside(const glm::vec4& inner, const glm::vec4& outer, float slack = 0.5f) {
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.z <= outer.z + slack &&
-           inner.w <= outer.w + slack;
-}
-bool Overlap(const glm::vec4& a, const glm::vec4& b) {
-    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
-}
-std::string Describe(const glm::vec4& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") - (" + std::to_string(r.z) +
-           ", " + std::to_string(r.w) + ")";
 }
 
 class ScreenAdaptationTest : public ::testing::TestWithParam<Screen> {
 protected:
     ScreenAdaptationTest()
         : session(
-              testkit::GameSession::Options{"English", {}, GetParam().width, GetParam().height}) {}
+              testkit::GameSession::Options{.width = GetParam().width, .height = GetParam().height}) {}
     void SetUp() override { ASSERT_TRUE(session.WaitForMenu()); }
     glm::vec4 ScreenBounds() const {
         return {0.0f, 0.0f, static_cast<float>(GetParam().width),
@@ -173,9 +156,6 @@ TEST_P(ScreenAdaptationTest, TheBannerOfAGatedCornerButtonStaysOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourScreens, ScreenAdaptationTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         [](const auto& info) { return screen_rects::ScreenName(info.param); });
 
 }  // namespace

@@ -22,6 +22,10 @@ const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec2 kApplePlaces[] = {{-251, 263}, {11, 342}, {249, 243}, {-131, 39}, {140, 32}};
 constexpr float kAppleSize = 170.0f;
 constexpr float kFrameSeconds = 0.2f;
+// Behind the crown's right edge, inside the centre every screen shows whole and under the
+// home button's corner, even on 4:3.
+constexpr float kSunSize = 320.0f;
+const glm::vec2 kSunPlace{540, 150};
 
 engine::GameObject* CreateApple(int index, engine::Transform* parent) {
     engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent,
@@ -46,6 +50,7 @@ engine::GameObject* CreateApple(int index, engine::Transform* parent) {
 
 void BuildAppleScene(engine::Scene&) {
     ActivityScene scene = ActivitySceneKit::Begin(1, kFolder + "background");
+    SceneKit::CreateImage("Sun", scene.content, kFolder + "sun", kCentre, kSunPlace, {kSunSize, kSunSize});
     SceneKit::CreateImage("Tree", scene.content, kFolder + "tree", kCentre, {0, -10}, {1100, 1000});
     auto* controller = scene.root->AddComponent<InteractableController>();
     for (int i = 0; i < 5; ++i) controller->interactablesObjects.emplace_back(CreateApple(i, scene.content));

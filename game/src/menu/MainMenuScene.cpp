@@ -1,5 +1,6 @@
 #include "game/menu/MainMenuScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Button.h"
@@ -26,6 +27,7 @@
 #include "game/ClickSound.h"
 #include "game/menu/ToggleContoller.h"
 #include "game/OptionsProvider.h"
+#include "game/PopUpBoardLayout.h"
 
 namespace game {
 namespace {
@@ -36,15 +38,39 @@ const glm::vec2 kTopLeft{0.0f, 1.0f};
 const glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec4 kVeil{0.12f, 0.16f, 0.34f, 0.55f};
 constexpr int kFlagCount = 9;
+const glm::vec2 kCornerMargin{40, 30};
+const glm::vec2 kLanguageButtonSize{240, 210};
+const glm::vec2 kMusicButtonSize{180, 180};
+const glm::vec2 kTitlePosition{0, 330};
+const glm::vec2 kTitleBox{840, 240};
+constexpr float kCloseButtonSize = 150;
+// The close button's centre sits this far in from its board's top-right corner.
+constexpr float kCloseButtonInset = 40;
+constexpr float kCloseButtonOverhang = kCloseButtonSize / 2 - kCloseButtonInset;
+// Where a 1200 x 800 board passes between the corner buttons: over the whole title, with the
+// grown-up row whole below it.
+const glm::vec2 kWideBoardPosition{0, 70};
+
+// The pop-up boards pass between the corner buttons, or go under the title.
+PopUpBoardLayout MenuBoards() {
+    PopUpBoardLayout layout;
+    layout.LeftCornerRoom = kCornerMargin.x + kLanguageButtonSize.x;
+    layout.RightCornerRoom = kCornerMargin.x + kMusicButtonSize.x;
+    layout.Ceiling = kTitlePosition.y - kTitleBox.y / 2 - PopUpBoardLayout::Clearance;
+    return layout;
+}
 
 std::string LocalizedPicture(const std::string& key) {
     return "Graphics/LocalizedTextures/" + framework::LocalizationManager::GetCurrentLanguageExtension() +
            "/" + key;
 }
 
-// Back closes the topmost pop-up; a finger needs a button for it too.
-void AddCloseButton(engine::Transform* panel, const glm::vec2& position) {
-    SceneKit::CreateButton("CloseButton", panel, kMenu + "close_button", kCentre, position, {150, 150}, [] {
+// Back closes the topmost pop-up; a finger needs a button for it too. It sits on the board's
+// top-right corner.
+void AddCloseButton(engine::RectTransform* panel) {
+    const glm::vec2 position = panel->sizeDelta / 2.0f - kCloseButtonInset;
+    SceneKit::CreateButton("CloseButton", panel, kMenu + "close_button", kCentre, position,
+                           {kCloseButtonSize, kCloseButtonSize}, [] {
         if (auto* navigation = framework::EntryPointBase::NavigationController()) navigation->GoBack();
     });
 }
@@ -73,8 +99,35 @@ engine::Image* FittedPicture(const std::string& name, engine::Transform* parent,
     return image;
 }
 
+// The size at which a picture fills as much of a box as it can without changing its shape.
+glm::vec2 FittedSize(const std::shared_ptr<engine::Sprite>& sprite, const glm::vec2& box) {
+    if (!sprite || sprite->NativeSize().x <= 0 || sprite->NativeSize().y <= 0) return box;
+    const glm::vec2 native = sprite->NativeSize();
+    return native * std::min(box.x / native.x, box.y / native.y);
+}
+
+// The stairs icon and the message side by side, centred as one: a short message keeps the
+// icon close, and the longest translation still leaves it clear.
+void AddIconAndMessage(engine::Transform* panel) {
+    constexpr float kIconSize = 160, kGap = 40, kRowY = 30;
+    const glm::vec2 box{780, 170};
+    engine::Image* message = FittedPicture("NextStepMessage", panel, LocalizedPicture("next_step_message"),
+                                           {0, kRowY}, box);
+    const glm::vec2 size = FittedSize(message->sprite, box);
+    const float left = -(kIconSize + kGap + size.x) / 2;
+    message->GetRectTransform()->sizeDelta = size;
+    message->GetRectTransform()->anchoredPosition = {left + kIconSize + kGap + size.x / 2, kRowY};
+    SceneKit::CreateImage("NextStepIcon", panel, kMenu + "next_step_button", kCentre,
+                          {left + kIconSize / 2, kRowY}, {kIconSize, kIconSize});
+}
+
+// A word picture on a pill button, well inside the pill's rounded face.
+void AddPillLabel(const std::string& name, engine::Component* button, const std::string& key) {
+    FittedPicture(name, button->GetTransform(), LocalizedPicture(key), {0, 4}, {340, 76})->raycastTarget = false;
+}
+
 void AddTitleAndPlay(MenuPageController* page, engine::Transform* content) {
-    FittedPicture("Title", content, LocalizedPicture("title"), {0, 330}, {840, 240});
+    FittedPicture("Title", content, LocalizedPicture("title"), kTitlePosition, kTitleBox);
     engine::Image* play = SceneKit::CreateImage("PlayButton", content, kMenu + "play_button", kCentre,
                                                 {0, -30}, {360, 360});
     play->GetGameObject()->AddComponent<ClickSound>();
@@ -83,7 +136,8 @@ void AddTitleAndPlay(MenuPageController* page, engine::Transform* content) {
 
 void AddLanguageButton(MenuPageController* page, engine::Transform* root) {
     engine::Image* frame = SceneKit::CreateImage("LanguageButton", root, kMenu + "language_button",
-                                                 kTopLeft, {40, -30}, {240, 210});
+                                                 kTopLeft, {kCornerMargin.x, -kCornerMargin.y},
+                                                 kLanguageButtonSize);
     frame->GetGameObject()->AddComponent<ClickSound>();
     page->LanguagesButton = frame->GetGameObject()->AddComponent<LanguagesButton>();
     auto* viewer = frame->GetGameObject()->AddComponent<LanguagesViewer>();
@@ -94,7 +148,7 @@ void AddLanguageButton(MenuPageController* page, engine::Transform* root) {
 
 void AddMusicButton(engine::Transform* root) {
     engine::Button* button = SceneKit::CreateButton("MusicButton", root, kMenu + "music", kTopRight,
-                                                    {-40, -30}, {180, 180}, nullptr);
+                                                    -kCornerMargin, kMusicButtonSize, nullptr);
     auto* toggle = button->GetGameObject()->AddComponent<ToggleContoller>();
     toggle->SoundButton = button;
     toggle->SoundButtonImage = button->GetComponent<engine::Image>();
@@ -138,21 +192,21 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
 LoadActivityViewer* AddActivityButton(int number, engine::Transform* parent, const glm::vec2& position) {
     engine::Button* button = SceneKit::CreateButton("Level_" + std::to_string(number), parent,
                                                     kMenu + "level_button", kCentre, position,
-                                                    {200, 200}, nullptr);
+                                                    {180, 180}, nullptr);
     auto* viewer = button->GetGameObject()->AddComponent<LoadActivityViewer>();
     viewer->hideOnAwake = false;
     viewer->Button = button;
     viewer->Background = button->GetComponent<engine::Image>();
     viewer->BackgroundOpen = engine::Resources::LoadSprite(kMenu + "level_button");
-    const glm::vec2 digit{96, 128};
+    const glm::vec2 digit{86, 115};
     if (number < 10) {
         viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {0, 0}, digit);
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number));
     } else {
-        const glm::vec2 small{84, 112};
-        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {-30, 0}, small);
+        const glm::vec2 small{76, 101};
+        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {-27, 0}, small);
         viewer->SecondNumber =
-            SceneKit::CreateImage("SecondNumber", button->GetTransform(), "", kCentre, {30, 0}, small);
+            SceneKit::CreateImage("SecondNumber", button->GetTransform(), "", kCentre, {27, 0}, small);
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number / 10));
         viewer->SecondNumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number % 10));
     }
@@ -164,9 +218,9 @@ engine::GameObject* AddLevelSelection(engine::Transform* root) {
     auto* popUp = rect->GetGameObject()->AddComponent<LevelSelectionPopUp>();
     SceneKit::CreateVeil(rect, kVeil);
     engine::Image* panel = SceneKit::CreateImage("LevelPanel", rect, kMenu + "level_panel", kCentre,
-                                                 {0, -20}, {1400, 1000});
-    panel->GetTransform()->SetLocalScale({0.92f, 0.92f, 1.0f});  // clear of the corner buttons
-    AddCloseButton(panel->GetTransform(), {660, 460});
+                                                 {0, 0}, {1400, 1000});
+    MenuBoards().Place(panel->GetRectTransform(), 0.92f, kCloseButtonOverhang);
+    AddCloseButton(panel->GetRectTransform());
     constexpr int kColumns = 5;
     for (int number = 1; number <= 20; ++number) {
         int column = (number - 1) % kColumns, row = (number - 1) / kColumns;
@@ -184,10 +238,11 @@ engine::Prefab LanguageMenuPrefab() {
         auto* menu = object->AddComponent<LanguageMenu>();
         SceneKit::CreateVeil(rect, kVeil);
         engine::Image* panel = SceneKit::CreateImage("LanguagePanel", rect, kMenu + "popup_panel", kCentre,
-                                                     {0, 0}, {1200, 800});
+                                                     kWideBoardPosition, {1200, 800});
+        MenuBoards().Place(panel->GetRectTransform(), 1.0f, kCloseButtonOverhang);
         FittedPicture("LanguageTitle", panel->GetTransform(), LocalizedPicture("language_title"), {0, 290},
                       {800, 120});
-        AddCloseButton(panel->GetTransform(), {560, 360});
+        AddCloseButton(panel->GetRectTransform());
         for (int i = 0; i < kFlagCount; ++i) {
             int column = i % 3, row = i / 3;
             glm::vec2 position{(column - 1) * 300.0f, 120.0f - row * 185.0f};
@@ -216,22 +271,18 @@ engine::Prefab NextStepPrefab() {
         auto* popUp = object->AddComponent<NextStepPopUp>();
         SceneKit::CreateVeil(rect, kVeil);
         engine::Image* panel = SceneKit::CreateImage("NextStepPanel", rect, kMenu + "popup_panel", kCentre,
-                                                     {0, 0}, {1200, 800});
-        FittedPicture("NextStepTitle", panel->GetTransform(), LocalizedPicture("next_step"), {0, 270}, {900, 130});
-        FittedPicture("NextStepMessage", panel->GetTransform(), LocalizedPicture("next_step_message"), {0, 60},
-                      {1000, 220});
-        SceneKit::CreateImage("NextStepIcon", panel->GetTransform(), kMenu + "next_step_button", kCentre,
-                              {-420, 60}, {160, 160});
+                                                     kWideBoardPosition, {1200, 800});
+        MenuBoards().Place(panel->GetRectTransform(), 1.0f, 0.0f);
+        FittedPicture("NextStepTitle", panel->GetTransform(), LocalizedPicture("next_step"), {0, 235}, {960, 110});
+        AddIconAndMessage(panel->GetTransform());
         popUp->GetItNowButton =
-            CreateGatedButton("GetItNowButton", panel->GetTransform(), kMenu + "button_pill_green", {-250, -260},
+            CreateGatedButton("GetItNowButton", panel->GetTransform(), kMenu + "button_pill_green", {-250, -215},
                               {460, 150});
-        FittedPicture("GetItNowLabel", popUp->GetItNowButton->GetTransform(), LocalizedPicture("get_it_now"),
-                      {0, 0}, {400, 100})->raycastTarget = false;
+        AddPillLabel("GetItNowLabel", popUp->GetItNowButton.Get(), "get_it_now");
         popUp->NoThanksButton = SceneKit::CreateButton("NoThanksButton", panel->GetTransform(),
-                                                       kMenu + "button_pill_pink", kCentre, {250, -260},
+                                                       kMenu + "button_pill_pink", kCentre, {250, -215},
                                                        {460, 150}, nullptr);
-        FittedPicture("NoThanksLabel", popUp->NoThanksButton->GetTransform(), LocalizedPicture("no_thanks"),
-                      {0, 0}, {400, 100})->raycastTarget = false;
+        AddPillLabel("NoThanksLabel", popUp->NoThanksButton.Get(), "no_thanks");
         return object;
     });
 }
