@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/GameObject.h"
@@ -33,10 +35,86 @@ TEST_F(TransformTest, WorldFollowsParentPositionRotationAndScale) {
     EXPECT_TRUE(Near({100, 20, 0}, child->Position()));
     EXPECT_TRUE(Near({2, 2, 1}, child->LossyScale()));
     EXPECT_TRUE(Near({0, 0, 90}, child->EulerAngles()));
-    EXPECT_TRUE(Near({10, 0, 0}, child->InverseTransformPoint(child->Position()) + glm::vec3(10, 0, 0)));
+    EXPECT_TRUE(Near({10, 0, 0}, child->InverseTransformPoint({100, 40, 0})));
 
     child->SetPosition({100, 40, 0});
     EXPECT_TRUE(Near({20, 0, 0}, child->LocalPosition()));
+}
+
+// One level of a hierarchy, applied by hand: scale, then rotate, then move.
+struct Placement {
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+
+    glm::vec3 ToParent(const glm::vec3& point) const { return position + rotation * (scale * point); }
+    glm::vec3 FromParent(const glm::vec3& point) const {
+        return (glm::inverse(rotation) * (point - position)) / scale;
+    }
+};
+
+glm::quat Turn(float degrees, const glm::vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
+TEST_F(TransformTest, InverseTransformPointUndoesANestedPlacement) {
+    // Outermost first: tilted rotations, non-uniform and negative scales.
+    const std::vector<Placement> chain{
+        {{100, -40, 5}, Turn(30, {0, 0, 1}), {2, 3, 1}},
+        {{-7, 12, 0}, Turn(50, {1, 2, 3}), {-1, 0.5f, 2}},
+        {{3, 0, -2}, Turn(-120, {0, 1, 0}), {1.5f, -2, -1}},
+    };
+    Transform* parent = nullptr;
+    for (const Placement& placement : chain) {
+        parent = GameObject::Create("Level", parent)->GetTransform();
+        parent->SetLocalPosition(placement.position);
+        parent->SetLocalRotation(placement.rotation);
+        parent->SetLocalScale(placement.scale);
+    }
+    Transform* innermost = parent;
+    auto toWorld = [&](glm::vec3 point) {
+        for (auto level = chain.rbegin(); level != chain.rend(); ++level) point = level->ToParent(point);
+        return point;
+    };
+    auto toLocal = [&](glm::vec3 point) {
+        for (const Placement& level : chain) point = level.FromParent(point);
+        return point;
+    };
+
+    for (glm::vec3 point : {glm::vec3(1, 0, 0), glm::vec3(0, -4, 2), glm::vec3(10, 20, -30),
+                            glm::vec3(-0.5f, 0.25f, 8)}) {
+        SCOPED_TRACE(::testing::Message() << "local point (" << point.x << ", " << point.y << ", "
+                                          << point.z << ")");
+        glm::vec3 world = toWorld(point);
+        EXPECT_TRUE(Near(world, innermost->TransformPoint(point)));
+        EXPECT_TRUE(Near(point, innermost->InverseTransformPoint(world)));
+        EXPECT_TRUE(Near(point, innermost->InverseTransformPoint(innermost->TransformPoint(point))));
+        // The same point read as a world point, away from the object.
+        EXPECT_TRUE(Near(toLocal(point), innermost->InverseTransformPoint(point)));
+    }
+}
+
+TEST_F(TransformTest, InverseTransformPointOfAKnownPoint) {
+    // Parent: at (100, 0, 0), doubled. Child: at (5, -3, 0) in the parent, a quarter turn
+    // anticlockwise, x mirrored and doubled, y halved.
+    auto* parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetLocalPosition({100, 0, 0});
+    parent->SetLocalScale({2, 2, 2});
+    auto* child = GameObject::Create("Child", parent)->GetTransform();
+    child->SetLocalPosition({5, -3, 0});
+    child->SetLocalEulerAngles({0, 0, 90});
+    child->SetLocalScale({-2, 0.5f, 1});
+    struct Case {
+        glm::vec3 world;
+        glm::vec3 local;
+    };
+    // (108, -6): (4, -3) in the parent, (-1, 0) from the child, (0, 1) before the turn.
+    // (110, 2): (5, 1) in the parent, (0, 4) from the child, (4, 0) before the turn.
+    for (Case c : {Case{{108, -6, 0}, {0, 2, 0}}, Case{{110, 2, 0}, {-2, 0, 0}},
+                   Case{{110, -6, 0}, {0, 0, 0}}, Case{{110, -6, 3}, {0, 0, 1.5f}}}) {
+        EXPECT_TRUE(Near(c.local, child->InverseTransformPoint(c.world)));
+        EXPECT_TRUE(Near(c.world, child->TransformPoint(c.local)));
+    }
 }
 
 TEST_F(TransformTest, HalfTurnAboutYMirrorsX) {

@@ -187,23 +187,56 @@ TEST_F(EngineToolsTest, GetSceneIdByNameReadsTheDecimalNumber) {
 }
 
 TEST_F(EngineToolsTest, DestroyDetachesAtOnceAndRemovesAtTheEndOfTheFrame) {
-    GameObject* child = GameObject::Create("child", parent->GetTransform());
-    Ref<GameObject> ref(child);
+    Transform* under = parent->GetTransform();
+    GameObject* sibling = GameObject::Create("sibling", under);
+    GameObject* child = GameObject::Create("child", under);
+    Ref<GameObject> childRef(child);
+    Ref<GameObject> grandchild(GameObject::Create("grandchild", child->GetTransform()));
+    Ref<Probe> probe(child->AddComponent<Probe>());
+
     SceneObjectExtendetMethods::Destroy(child);
-    EXPECT_EQ(0u, parent->GetTransform()->ChildCount());
-    EXPECT_TRUE(ref);
+    ASSERT_EQ(1u, under->ChildCount());
+    EXPECT_EQ(nullptr, under->Find("child"));
+    EXPECT_TRUE(childRef) << "the object itself goes at the end of the frame";
+
     engine.Frames(1);
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchild) << "its children go with it";
+    EXPECT_FALSE(probe) << "and so do its components";
+    EXPECT_EQ(nullptr, GameObject::Find("child"));
+    EXPECT_EQ(nullptr, GameObject::Find("grandchild"));
+
+    EXPECT_EQ(parent, GameObject::Find("Parent"));
+    EXPECT_EQ(sibling, GameObject::Find("sibling"));
+    ASSERT_EQ(1u, under->ChildCount());
+    EXPECT_EQ(sibling->GetTransform(), under->GetChild(0));
     SceneObjectExtendetMethods::Destroy(static_cast<GameObject*>(nullptr));
 }
 
 TEST_F(EngineToolsTest, DestroyingAChildOfAnInactiveParentDoesNotWakeIt) {
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", parent->GetTransform());
+    Ref<GameObject> childRef(child);
     auto* probe = child->AddComponent<Probe>();
     SceneObjectExtendetMethods::Destroy(child);
     EXPECT_EQ(0, probe->awakes);
     engine.Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(0u, parent->GetTransform()->ChildCount());
+    EXPECT_FALSE(parent->ActiveSelf());
+    EXPECT_FALSE(parent->IsDestroyed());
+}
+
+TEST_F(EngineToolsTest, DestroyingAComponentKeepsItsObjectAndTheOtherComponents) {
+    Ref<Probe> probe(parent->AddComponent<Probe>());
+    auto* other = parent->AddComponent<Other>();
+    SceneObjectExtendetMethods::Destroy(probe.Get());
+    engine.Frames(1);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(nullptr, parent->GetComponent<Probe>());
+    EXPECT_EQ(other, parent->GetComponent<Other>());
+    EXPECT_EQ(parent, GameObject::Find("Parent"));
+    SceneObjectExtendetMethods::Destroy(static_cast<Component*>(nullptr));
 }
 
 TEST_F(EngineToolsTest, RemoveAllChildAndRemove) {

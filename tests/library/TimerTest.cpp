@@ -40,6 +40,16 @@ protected:
         return [&journal, what] { journal.events.push_back(what); };
     }
 
+    // How long a countdown of `delay` takes when nothing else happens to its timer.
+    double LoneRunSeconds(float delay) {
+        Timer lone;
+        bool done = false;
+        double started = Time::TimeSinceStart();
+        lone.Start(delay, [&done] { done = true; });
+        EXPECT_TRUE(engine.RunUntil([&done] { return done; }, delay + 1.0));
+        return Time::TimeSinceStart() - started;
+    }
+
     static GameObject* Pool() { return GameObject::Find("_Timers"); }
     static int ActiveFrameTimers() {
         int active = 0;
@@ -143,14 +153,26 @@ TEST_F(TimerTest, StartingARunningTimerDropsTheOldRunAndItsCallback) {
     timer.Start(0.5f, Note(journal, "old"));
     engine.Seconds(0.3);
     timer.Start(0.5f, Note(journal, "new"));
-    double restarted = Time::TimeSinceStart();
     EXPECT_EQ(0.5f, journal.elapsed.back()) << "the new run starts from its full delay";
     EXPECT_EQ(1, ActiveFrameTimers());
+    journal.elapsed.erase(journal.elapsed.begin(), journal.elapsed.end() - 1);
+    // A fresh timer started at the same moment shows what the new run must do.
+    Timer fresh;
+    Journal expected;
+    Watch(fresh, expected);
+    fresh.Start(0.5f, Note(expected, "new"));
+
     engine.Seconds(0.4);
     EXPECT_TRUE(journal.events.empty()) << "the old run would have ended by now";
     ASSERT_TRUE(engine.RunUntil([&] { return !journal.events.empty(); }, 1.0));
     EXPECT_EQ((std::vector<std::string>{"Finished", "new"}), journal.events);
-    EXPECT_GE(Time::TimeSinceStart() - restarted, 0.5);
+    EXPECT_EQ(expected.finishedAt, journal.finishedAt);
+    EXPECT_EQ(expected.elapsed, journal.elapsed) << "no report of the old run comes between";
+
+    engine.Seconds(1.0);
+    EXPECT_EQ(2u, journal.events.size()) << "the new run completes once";
+    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_EQ(0, ActiveFrameTimers());
 }
 
 TEST_F(TimerTest, TimersSharePooledFrameTimersNamedInOrder) {
@@ -195,22 +217,33 @@ TEST_F(TimerTest, CountUpReportsTheTimeSpentEveryFrameUntilStopped) {
 
 TEST_F(TimerTest, ATimerCanBeRestartedFromItsOwnCompletion) {
     Timer timer;
-    int peeks = 0;
+    int finishes = 0;
+    timer.Finished.Subscribe([&] { ++finishes; });
+    std::vector<double> peeksAt;
     std::function<void()> peek = [&] {
-        ++peeks;
+        peeksAt.push_back(Time::TimeSinceStart());
         timer.Start(0.5f, peek);
     };
+    double oneRun = LoneRunSeconds(0.5f);
+    ASSERT_GE(oneRun, 0.5);
     double started = Time::TimeSinceStart();
     timer.Start(0.5f, peek);
-    ASSERT_TRUE(engine.RunUntil([&] { return peeks == 3; }, 3.0));
-    EXPECT_GE(Time::TimeSinceStart() - started, 1.5);
+    ASSERT_TRUE(engine.RunUntil([&] { return peeksAt.size() == 3; }, 3.0));
+    EXPECT_EQ(3, finishes);
+    // Every run lasts as long as a lone one, counted from the completion that started it.
+    double previous = started;
+    for (double at : peeksAt) {
+        EXPECT_NEAR(oneRun, at - previous, 1e-9);
+        previous = at;
+    }
     EXPECT_TRUE(timer.IsRunning());
     engine.Frames(1);
     EXPECT_EQ(1, ActiveFrameTimers()) << "the finishing frame timer is freed after its handlers";
     EXPECT_EQ(2u, Pool()->Children().size());
     timer.Stop();
     engine.Seconds(1.0);
-    EXPECT_EQ(3, peeks);
+    EXPECT_EQ(3u, peeksAt.size());
+    EXPECT_EQ(3, finishes);
 }
 
 TEST_F(TimerTest, ARunStartedByAFinishedHandlerKeepsItsCallbackForItsOwnEnd) {
