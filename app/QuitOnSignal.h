@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 // Ends the game cleanly on SIGINT (Ctrl-C) or SIGTERM, with or without a window. The
 // handler only notes the signal; at the start of the next frame this system asks the

@@ -7,13 +7,13 @@
 #include "AssetsFolder.h"
 #include "CommandLine.h"
 #include "QuitOnSignal.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "game/ActivityLauncher.h"
-#include "game/GameScenes.h"
-#include "game/RandomInput.h"
-#include "game/ScriptedSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "game/loading/ActivityLauncher.h"
+#include "game/application/GameScenes.h"
+#include "game/scripting/RandomInput.h"
+#include "game/scripting/ScriptedSession.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);

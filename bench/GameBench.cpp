@@ -1,18 +1,22 @@
 // Figures for the game's speed, headless at 1920 x 1080. They are printed, not judged.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "framework/EntryPointBase.h"
-#include "framework/NavigationControllerBase.h"
-#include "framework/PageBase.h"
-#include "game/CustomNavigationController.h"
-#include "game/GameScenes.h"
-#include "library/SpriteAnimator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/navigation/NavigationControllerBase.h"
+#include "framework/navigation/PageBase.h"
+#include "game/application/CustomNavigationController.h"
+#include "game/application/GameScenes.h"
+#include "library/effects/SpriteAnimator.h"
 
 namespace {
 
@@ -78,6 +82,45 @@ void BM_AppleSceneFrame(benchmark::State& state) {
     state.counters["apples"] = static_cast<double>(animators.size());
 }
 BENCHMARK(BM_AppleSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The memory the process holds in RAM, in kilobytes (from /proc/self/statm).
+double ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    statm >> total >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// From the main menu into an activity and back, as a child who leaves at once.
+void RoundTrip(engine::Engine& engine, int activity) {
+    std::string name = std::to_string(activity);
+    const auto* link = game::CustomNavigationController::GetPageByName(name);
+    framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
+    RunUntilPage(engine, name);
+    framework::EntryPointBase::NavigationController()->GoBack();
+    RunUntilPage(engine, "MainMenu");
+}
+
+// What 100 round trips through the activities add to the memory in use, after one trip to each
+// has loaded what they share. Headless there is no sound device, so every play, stop and volume
+// change goes to the audio recorder, which must not grow with the length of the run.
+void BM_MemoryOverActivityRoundTrips(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    for (auto _ : state) {
+        auto engine = StartGame();
+        RunUntilPage(*engine, "MainMenu");
+        for (int activity = 1; activity <= 20; ++activity) RoundTrip(*engine, activity);
+        const auto& record = engine->GetSystem<engine::AudioSystem>()->Record();
+        double residentBefore = ResidentKilobytes();
+        size_t recordBefore = record.size();
+        for (int trip = 0; trip < 100; ++trip) RoundTrip(*engine, trip % 20 + 1);
+        if (!PageActive("MainMenu")) state.SkipWithError("the main menu did not come back");
+        state.counters["resident_growth_kB"] = ResidentKilobytes() - residentBefore;
+        state.counters["record_entries_before"] = static_cast<double>(recordBefore);
+        state.counters["record_entries_after"] = static_cast<double>(record.size());
+    }
+}
+BENCHMARK(BM_MemoryOverActivityRoundTrips)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "testkit/GameSession.h"
 
-#include "engine/Input.h"
-#include "framework/EntryPointBase.h"
-#include "framework/NavigationControl.h"
-#include "framework/NavigationControllerBase.h"
-#include "framework/PageBase.h"
-#include "engine/GameObject.h"
-#include "game/GameScenes.h"
-#include "game/ScriptedSession.h"
+#include "engine/platform/Input.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/navigation/NavigationControl.h"
+#include "framework/navigation/NavigationControllerBase.h"
+#include "framework/navigation/PageBase.h"
+#include "engine/scene/GameObject.h"
+#include "game/application/GameScenes.h"
+#include "game/scripting/ScriptedSession.h"
 
 namespace testkit {
 
@@ -29,6 +29,7 @@ GameSession::GameSession(const Options& options) {
     engine::EngineConfig config;
     config.systemLanguage = options.systemLanguage;
     config.dataDir = options.dataDir;
+    config.assetsDir = options.assetsDir;
     config.width = options.width;
     config.height = options.height;
     engine_ = std::make_unique<TestEngine>(game::CreateSceneRegistry(), config);

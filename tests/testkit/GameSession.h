@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "testkit/TestEngine.h"
 
 namespace framework {
@@ -18,7 +18,8 @@ class GameSession {
 public:
     struct Options {
         std::string systemLanguage = "English";
-        std::filesystem::path dataDir;  // empty: a fresh temporary folder
+        std::filesystem::path dataDir;    // empty: a fresh temporary folder
+        std::filesystem::path assetsDir;  // empty: the game's assets
         int width = 1920;
         int height = 1080;
     };

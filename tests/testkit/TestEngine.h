@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "testkit/LogCapture.h"
 #include "testkit/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "engine/SpriteSheet.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::Log::SetStderrEnabled(false), true);

@@ -12,7 +12,7 @@ cp "$here"/sprite_sheet_corpus/* "$out/corpus/"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
     -I"$root/engine/include" $(pkg-config --cflags glm 2>/dev/null || true) \
     "$here/SpriteSheetFuzz.cpp" \
-    "$root/engine/src/SpriteSheet.cpp" "$root/engine/src/Log.cpp" "$root/engine/src/Format.cpp" \
+    "$root/engine/src/render/SpriteSheet.cpp" "$root/engine/src/core/Log.cpp" "$root/engine/src/core/Format.cpp" \
     -o "$out/sprite_sheet_fuzz"
 
 echo "Fuzzing the sprite sheet parser for $seconds s (findings go to $out)"

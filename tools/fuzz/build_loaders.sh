@@ -13,7 +13,7 @@ mkdir -p "$out"
 
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -I"$root/engine/include" -I"$root/framework/include")
-log=("$root/engine/src/Log.cpp" "$root/engine/src/Format.cpp")
+log=("$root/engine/src/core/Log.cpp" "$root/engine/src/core/Format.cpp")
 src="$root/framework/src"
 
 # One at a time: the build machine may have only two cores.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "framework/AssetBundleManifest.h"
+#include "engine/core/Log.h"
+#include "framework/resources/AssetBundleManifest.h"
 
 using framework::AssetBundleManifest;
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "framework/ScaleCoefficientParser.h"
+#include "engine/core/Log.h"
+#include "framework/layout/ScaleCoefficientParser.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetStderrEnabled(false);

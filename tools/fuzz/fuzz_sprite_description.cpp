@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "framework/YAMLParser.h"
+#include "engine/core/Log.h"
+#include "framework/resources/YAMLParser.h"
 
 using framework::YAMLParser;
 

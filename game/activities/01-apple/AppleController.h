@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "game/IInteractable.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "game/activity/IInteractable.h"
 
 namespace game {
 

@@ -4,15 +4,15 @@
 
 #include "AppleController.h"
 #include "AppleViewer.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "game/ActivitySceneKit.h"
-#include "game/InteractableController.h"
-#include "game/SceneKit.h"
-#include "library/SpriteAnimator.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Resources.h"
+#include "game/activity/ActivitySceneKit.h"
+#include "game/activity/InteractableController.h"
+#include "game/application/SceneKit.h"
+#include "library/effects/SpriteAnimator.h"
 
 namespace game {
 namespace {

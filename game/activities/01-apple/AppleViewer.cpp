@@ -1,7 +1,7 @@
 #include "AppleViewer.h"
 
 #include "AppleController.h"
-#include "library/SpriteAnimator.h"
+#include "library/effects/SpriteAnimator.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/menu/SpringPositioner.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/menu/ExtraButtonViewers.h"
 
-#include "engine/GameObject.h"
-#include "framework/EntryPointBase.h"
-#include "framework/NativePluginFactory.h"
+#include "engine/scene/GameObject.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/native/NativePluginFactory.h"
 
 namespace game {
 namespace {

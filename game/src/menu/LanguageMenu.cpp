@@ -1,9 +1,9 @@
 #include "game/menu/LanguageMenu.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "game/ApplicationRoot.h"
-#include "game/OptionsProvider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/application/OptionsProvider.h"
 
 namespace game {
 

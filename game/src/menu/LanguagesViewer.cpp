@@ -1,7 +1,7 @@
 #include "game/menu/LanguagesViewer.h"
 
-#include "game/ApplicationRoot.h"
-#include "game/OptionsProvider.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/application/OptionsProvider.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "framework/NavigationControllerBase.h"
-#include "game/ApplicationRoot.h"
-#include "game/CustomNavigationController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/navigation/NavigationControllerBase.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/application/CustomNavigationController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/menu/LoadActivityViewer.h"
 
-#include "framework/EntryPointBase.h"
-#include "framework/NavigationControllerBase.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/navigation/NavigationControllerBase.h"
 
 namespace game {
 

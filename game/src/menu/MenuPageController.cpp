@@ -1,12 +1,12 @@
 #include "game/menu/MenuPageController.h"
 
-#include "game/ApplicationRoot.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/menu/LanguageMenu.h"
 #include "game/menu/LanguagesViewer.h"
 #include "game/menu/LevelSelectionPopUp.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/NextStepPopUp.h"
-#include "library/EngineTools.h"
+#include "library/scene/EngineTools.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/menu/NextStepPopUp.h"
 
-#include "engine/GameObject.h"
-#include "framework/EntryPointBase.h"
-#include "framework/NativePluginFactory.h"
-#include "framework/NavigationControllerBase.h"
+#include "engine/scene/GameObject.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/native/NativePluginFactory.h"
+#include "framework/navigation/NavigationControllerBase.h"
 
 namespace game {
 namespace {

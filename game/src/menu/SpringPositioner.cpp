@@ -1,6 +1,6 @@
 #include "game/menu/SpringPositioner.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/menu/SpringMath.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/menu/ToggleContoller.h"
 
-#include "game/ApplicationRoot.h"
-#include "game/OptionsProvider.h"
-#include "game/SoundController.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/application/OptionsProvider.h"
+#include "game/sound/SoundController.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 #include "game/menu/CustomUIGrid.h"
-#include "library/BaseViewer.h"
+#include "library/views/BaseViewer.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "framework/PopUpBase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "framework/popups/PopUpBase.h"
 
 namespace game {
 

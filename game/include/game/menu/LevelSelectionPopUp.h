@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "framework/PopUpBase.h"
+#include "engine/core/Ref.h"
+#include "framework/popups/PopUpBase.h"
 #include "game/menu/LoadActivityViewer.h"
 
 namespace game {

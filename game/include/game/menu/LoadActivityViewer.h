@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "library/BaseViewer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "library/views/BaseViewer.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/EventInterfaces.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/EventInterfaces.h"
 
 namespace game {
 

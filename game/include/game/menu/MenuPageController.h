@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Prefab.h"
-#include "engine/Ref.h"
-#include "framework/PageBase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/core/Ref.h"
+#include "framework/navigation/PageBase.h"
 
 namespace game {
 

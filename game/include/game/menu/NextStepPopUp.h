@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Ref.h"
-#include "framework/PopUpBase.h"
-#include "game/ChildLockButtonViewer.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Ref.h"
+#include "framework/popups/PopUpBase.h"
+#include "game/popups/ChildLockButtonViewer.h"
 
 namespace game {
 

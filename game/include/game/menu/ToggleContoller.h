@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "game/IMusicToggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "game/sound/IMusicToggle.h"
 
 namespace game {
 

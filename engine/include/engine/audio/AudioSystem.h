@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+struct SDL_RWops;
+
+namespace engine {
+
+class AudioClip;
+class Engine;
+
+enum class AudioEvent { Play, Stop, Volume };
+
+// One entry of the recording backend's log.
+struct AudioRecord {
+    AudioEvent event = AudioEvent::Play;
+    std::string clip;    // the clip's name: its resource path without extension
+    std::string source;  // the name of the source's object
+    double time = 0;     // game time (Time::TimeSinceStart)
+    float volume = 0;    // the sound's own volume from then on (0 while muted)
+};
+
+// A sound started by StartVoice; 0 is none.
+using VoiceId = uint64_t;
+
+// Sound output on SDL2_mixer channels. With a window it mixes on the sound
+// device; headless, or when no device opens, the recording backend mixes
+// nothing and records every play, stop and volume change instead, and a sound
+// ends when its length has passed in game time.
+class AudioSystem : public EngineSystem {
+public:
+    explicit AudioSystem(Engine& engine);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The audio system of the current engine, or nullptr.
+    static AudioSystem* Current();
+
+    // False for the recording backend.
+    bool HasDevice() const { return device_; }
+    const std::vector<AudioRecord>& Record() const { return record_; }
+    void ClearRecord() { record_.clear(); }
+    // Mixing channels on the device; they grow when all are busy. 0 without a device.
+    int ChannelCount() const;
+
+    // See AudioClip::Load and AudioClip::FromBytes.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+    std::shared_ptr<AudioClip> DecodeClip(std::string name, const void* data, size_t size);
+    // Forgets a cached clip; sources that hold it keep it until they let go.
+    void UnloadClip(const std::string& path);
+    // Forgets every cached clip nobody else holds.
+    void UnloadUnusedClips();
+
+    float ListenerVolume() const { return listenerVolume_; }
+    void SetListenerVolume(float volume);
+
+    // Voices: one playing clip each, for AudioSource. `sourceName` goes into the record.
+    VoiceId StartVoice(std::shared_ptr<AudioClip> clip, bool loop, float volume,
+                       const std::string& sourceName);
+    void StopVoice(VoiceId voice);
+    void SetVoiceVolume(VoiceId voice, float volume);
+    void SetVoicePaused(VoiceId voice, bool paused);
+    // Started and not yet at its end; a paused voice is alive.
+    bool IsVoiceAlive(VoiceId voice) const;
+    bool IsVoicePlaying(VoiceId voice) const;
+
+    void EndFrame() override;
+
+private:
+    struct Voice {
+        std::shared_ptr<AudioClip> clip;
+        std::string source;
+        bool loop = false;
+        float volume = 1.0f;
+        int channel = -1;      // device only
+        double start = 0;      // recording backend: game time it started, moved on by pauses
+        double pausedAt = -1;  // recording backend: game time it was paused; < 0: not paused
+    };
+
+    void OpenDevice();
+    bool EnsureMixer();
+    bool OpenDecoder();
+    void CloseMixer();
+    std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* data, const std::string& from);
+    int FreeChannel();
+    bool Alive(const Voice& voice) const;
+    void Note(AudioEvent event, const Voice& voice);
+    double Now() const;
+
+    Engine& engine_;
+    bool device_ = false;     // mixing on a sound device
+    bool mixerOpen_ = false;  // Mix_OpenAudio succeeded (device or decoder)
+    bool audioSubsystem_ = false;
+    bool decoderFailed_ = false;  // tried once; not again
+    float listenerVolume_ = 1.0f;
+    VoiceId nextVoice_ = 1;
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::vector<VoiceId> channelVoices_;  // device: the voice on each channel, 0 if none
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::vector<AudioRecord> record_;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+struct SDL_Vertex;
+struct SDL_FPoint;
+struct SDL_FRect;
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Engine;
+class FontLibrary;
+class GameObject;
+class ResourceCache;
+class SpriteRenderer;
+class Texture;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Draws every frame: the world sprites seen by the main camera, then the overlay canvases.
+// With a window it draws there (accelerated when possible); headless it draws into a surface in
+// memory with the software renderer, so tests and screenshots see exactly what a player would.
+// Everything is handed to it in y-up screen pixels; the flip to SDL's y-down happens in ToSdl.
+class Renderer : public EngineSystem {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer of the current engine, or nullptr.
+    static Renderer* Current();
+
+    void Render() override;
+
+    // Screenshots as PNG. SaveScreenshot writes the last frame now; the others write at the end
+    // of drawing (the next frame, or every `intervalSeconds` of game time into numbered files
+    // screenshot_00001.png, ... in `folder`). Folders are created as needed.
+    bool SaveScreenshot(const std::filesystem::path& path);
+    void SaveScreenshotAfterFrame(const std::filesystem::path& path);
+    void SaveScreenshotsEvery(double intervalSeconds, const std::filesystem::path& folder);
+    void StopPeriodicScreenshots();
+    // The last frame as RGBA32 pixels, rows from the top of the screen down (as in a PNG).
+    SurfacePtr CaptureFrame();
+
+    // Drawing, for graphics and sprite renderers. Corners are bottom-left, top-left, top-right,
+    // bottom-right in y-up screen pixels; `uvRect` is left, top, right, bottom texture
+    // coordinates. A null texture draws a plain colour.
+    void DrawQuad(Texture* texture, const std::array<glm::vec2, 4>& corners,
+                  const glm::vec4& uvRect, const glm::vec4& color);
+    // An indexed triangle list; `textureScale` is the drawn size over the texture's native size.
+    void DrawTriangles(Texture* texture, float textureScale, std::span<const glm::vec2> points,
+                       std::span<const glm::vec2> uvs, std::span<const int> indices,
+                       const glm::vec4& color);
+    // How many screen pixels one content pixel takes when `contentPixels` are drawn over `corners`.
+    static float DrawnScale(const std::array<glm::vec2, 4>& corners,
+                            const glm::vec2& contentPixels);
+
+    // World drawing that is not a SpriteRenderer (particle systems): called every frame after the
+    // sprites, in the order added, with the main camera's world-to-screen matrix, until removed.
+    using WorldDrawer = std::function<void(Renderer&, const glm::mat4& worldToScreen)>;
+    uint64_t AddWorldDrawer(WorldDrawer drawer);
+    void RemoveWorldDrawer(uint64_t id);
+
+    // The main camera: the enabled one tagged "MainCamera", else the first enabled one.
+    Camera* MainCamera() const;
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+
+    // Whether the software renderer may draw upright rectangles with its fast blits (the
+    // default). Off, every quad goes as triangles, exactly as on a graphics card.
+    void SetRectangleBlits(bool enabled) { rectangleBlits_ = enabled; }
+
+    // Size of the drawing area in screen pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool HasWindow() const { return window_ != nullptr; }
+    std::shared_ptr<SDL_Renderer> Device() const { return device_; }
+    int MaxTextureSize() const { return maxTextureSize_; }
+    FontLibrary& Fonts();
+    ResourceCache& Cache() { return *cache_; }
+
+private:
+    void CreateWindowDevice();
+    void SetWindowIcon();
+    void CreateHeadlessDevice(int width, int height);
+    void AdoptDevice(SDL_Renderer* device);
+    void MatchScreenSize();
+    void DrawScene();
+    void CollectDrawables(GameObject& object, bool insideCanvas);
+    void DrawWorld();
+    void DrawUiObject(GameObject& object, float alpha);
+    void PushClip(const glm::vec4& screenRect);
+    void PopClip();
+    void ApplyClip();
+    void WriteDueScreenshots();
+    bool WritePng(SDL_Surface* frame, const std::filesystem::path& path);
+    SurfacePtr ReadBackBuffer();
+    bool DrawScreenAlignedRectangle(Texture* texture, float textureScale,
+                                    const std::array<glm::vec2, 4>& corners,
+                                    const glm::vec4& uvRect, const glm::vec4& color);
+    // Cuts an SDL rectangle to the screen and the current clip; false when nothing is left.
+    bool ClipToView(SDL_FRect& rect) const;
+    void SplitLargeTriangles();
+    void SplitTriangle(int a, int b, int c, int depth);
+    SDL_FPoint ToSdl(const glm::vec2& point) const;
+
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless drawing target
+    std::shared_ptr<SDL_Renderer> device_;
+    int width_ = 0;
+    int height_ = 0;
+    int maxTextureSize_ = 4096;
+    bool ttfStarted_ = false;
+    bool softwareRasteriser_ = false;
+    bool rectangleBlits_ = true;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<ResourceCache> cache_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
+    uint64_t nextWorldDrawer_ = 1;
+
+    // Reused every frame, so drawing allocates nothing once warmed up.
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<Canvas*> canvases_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<int> splitIndices_;
+    std::vector<glm::vec4> clips_;
+    std::array<int, 6> quadIndices_{0, 1, 2, 0, 2, 3};
+
+    std::vector<std::filesystem::path> pendingShots_;
+    std::filesystem::path periodicFolder_;
+    double periodicInterval_ = 0;
+    double nextPeriodicShot_ = 0;
+    int periodicCount_ = 0;
+};
+
+}  // namespace engine

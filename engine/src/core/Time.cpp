@@ -1,0 +1,72 @@
+#include "engine/core/Time.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+Engine::State* CurrentState() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->GetState() : nullptr;
+}
+}  // namespace
+
+double Time::TimeSinceStart() {
+    auto* state = CurrentState();
+    return state ? state->time : 0.0;
+}
+double Time::UnscaledTime() {
+    auto* state = CurrentState();
+    return state ? state->unscaledTime : 0.0;
+}
+float Time::DeltaTime() {
+    auto* state = CurrentState();
+    if (!state) return 0.0f;
+    return state->inFixedStep ? state->fixedDeltaTime : state->deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    auto* state = CurrentState();
+    return state ? state->unscaledDeltaTime : 0.0f;
+}
+float Time::FixedDeltaTime() {
+    auto* state = CurrentState();
+    return state ? state->fixedDeltaTime : 0.02f;
+}
+float Time::TimeScale() {
+    auto* state = CurrentState();
+    return state ? state->timeScale : 1.0f;
+}
+void Time::SetTimeScale(float scale) {
+    if (auto* state = CurrentState()) state->timeScale = scale < 0 ? 0 : scale;
+}
+uint64_t Time::FrameCount() {
+    auto* state = CurrentState();
+    return state ? state->frameCount : 0;
+}
+double Time::RealtimeSinceStartup() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetClock().Now() - engine->GetState().startClock : 0.0;
+}
+
+RealClock::RealClock() : start_(SDL_GetPerformanceCounter()) {}
+
+double RealClock::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void RealClock::WaitUntil(double seconds) {
+    double remaining = seconds - Now();
+    if (remaining <= 0) return;
+    // Sleep most of the way, then spin briefly for an even frame rhythm.
+    if (remaining > 0.002) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(remaining - 0.001));
+    }
+    while (Now() < seconds) std::this_thread::yield();
+}
+
+}  // namespace engine

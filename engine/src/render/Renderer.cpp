@@ -1,0 +1,554 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+#include "core/ResourceCache.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/Engine.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+SDL_Color ToSdlColor(const glm::vec4& color) {
+    auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
+    float left = std::max(a.x, b.x);
+    float bottom = std::max(a.y, b.y);
+    float right = std::min(a.x + a.z, b.x + b.z);
+    float top = std::min(a.y + a.w, b.y + b.w);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+    ttfStarted_ = TTF_Init() == 0;  // counted: each engine starts and stops its own use
+    if (!ttfStarted_) Log::Error("Text is unavailable: {0}", TTF_GetError());
+    cache_ = std::make_unique<ResourceCache>(Application::ResourcesPath());
+    if (!engine_.Config().headless) CreateWindowDevice();
+    if (!device_) CreateHeadlessDevice(engine_.GetState().width, engine_.GetState().height);
+}
+
+Renderer::~Renderer() {
+    cache_.reset();
+    fonts_.reset();
+    device_.reset();  // frees every SDL texture made on it
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+Renderer* Renderer::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<Renderer>() : nullptr;
+}
+
+void Renderer::CreateWindowDevice() {
+    const EngineConfig& config = engine_.Config();
+    window_ =
+        SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         config.width, config.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        Log::Error("No window ({0}); drawing off screen", SDL_GetError());
+        return;
+    }
+    SetWindowIcon();
+    SDL_Renderer* device = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!device) {
+        Log::Warning("No accelerated renderer ({0}); using the software one", SDL_GetError());
+        device = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!device) {
+        Log::Error("No renderer for the window ({0}); drawing off screen", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    AdoptDevice(device);
+    width_ = config.width;
+    height_ = config.height;
+}
+
+void Renderer::SetWindowIcon() {
+    const EngineConfig& config = engine_.Config();
+    if (config.windowIcon.empty()) return;
+    std::filesystem::path file = config.assetsDir / config.windowIcon;
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        Log::Warning("No window icon ({0}: {1})", file.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Renderer::CreateHeadlessDevice(int width, int height) {
+    device_.reset();
+    if (target_) SDL_FreeSurface(target_);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* device = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+    if (!device) {
+        Log::Error("No off-screen renderer ({0}); nothing will be drawn", SDL_GetError());
+        return;
+    }
+    AdoptDevice(device);
+}
+
+void Renderer::AdoptDevice(SDL_Renderer* device) {
+    device_ = std::shared_ptr<SDL_Renderer>(device, SDL_DestroyRenderer);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(device, &info) == 0) {
+        int largest = std::min(info.max_texture_width, info.max_texture_height);
+        maxTextureSize_ = largest > 0 ? std::min(largest, 4096) : 4096;
+        softwareRasteriser_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        Log::Info("Renderer: {0}", info.name);
+    }
+}
+
+FontLibrary& Renderer::Fonts() {
+    // Looking for fonts walks the font folders: only done once text is first drawn.
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+    return *fonts_;
+}
+
+SDL_FPoint Renderer::ToSdl(const glm::vec2& point) const {
+    // The one place where y-up screen pixels become SDL's y-down ones.
+    return {point.x, static_cast<float>(height_) - point.y};
+}
+
+void Renderer::MatchScreenSize() {
+    int width = Screen::Width(), height = Screen::Height();
+    if (width <= 0 || height <= 0) return;
+    if (!window_) {
+        if (width != width_ || height != height_) CreateHeadlessDevice(width, height);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    // A high-density display has more pixels than the window has points: draw in points.
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(device_.get(), &outputWidth, &outputHeight) == 0) {
+        SDL_RenderSetScale(device_.get(), static_cast<float>(outputWidth) / width_,
+                           static_cast<float>(outputHeight) / height_);
+    }
+}
+
+void Renderer::Render() {
+    if (!device_) return;
+    MatchScreenSize();
+    if (!device_) return;
+    DrawScene();
+    WriteDueScreenshots();
+    SDL_RenderPresent(device_.get());
+}
+
+void Renderer::DrawScene() {
+    sprites_.clear();
+    canvases_.clear();
+    SceneManager& scenes = engine_.Scenes();
+    for (size_t i = 0; i < scenes.SceneCount(); ++i) {
+        for (GameObject* root : scenes.GetSceneAt(i)->RootObjects()) CollectDrawables(*root, false);
+    }
+    std::stable_sort(sprites_.begin(), sprites_.end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    Canvas::SortForDrawing(canvases_);
+
+    Camera* camera = MainCamera();
+    SDL_Color clear = ToSdlColor(camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1));
+    SDL_RenderSetClipRect(device_.get(), nullptr);
+    SDL_SetRenderDrawColor(device_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(device_.get());
+    if (camera) {
+        glm::mat4 worldToScreen = camera->WorldToScreenMatrix();
+        for (SpriteRenderer* sprite : sprites_) sprite->Draw(*this, worldToScreen);
+        for (auto& [id, draw] : worldDrawers_) draw(*this, worldToScreen);
+    }
+    for (Canvas* canvas : canvases_) {
+        canvas->FitToScreen();
+        clips_.clear();
+        DrawUiObject(*canvas->GetGameObject(), 1.0f);
+    }
+    SDL_RenderSetClipRect(device_.get(), nullptr);
+}
+
+void Renderer::CollectDrawables(GameObject& object, bool insideCanvas) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled() || !component->IsAlive()) continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+            sprites_.push_back(sprite);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && !insideCanvas) {
+            canvases_.push_back(canvas);
+            insideCanvas = true;
+        }
+    }
+    for (const auto& child : object.Children()) CollectDrawables(*child, insideCanvas);
+}
+
+void Renderer::DrawUiObject(GameObject& object, float alpha) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    size_t clipDepth = clips_.size();
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled() || !component->IsAlive()) continue;
+        Component* raw = component.get();
+        if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(raw)) {
+            PushClip(mask->ScreenRect());
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(raw)) {
+            layout->ApplyLayout();
+        }
+    }
+    bool visible = clips_.empty() || (clips_.back().z > 0.0f && clips_.back().w > 0.0f);
+    if (visible) {
+        if (alpha > 0.0f) {
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (graphic && graphic->IsEnabled() && graphic->IsAlive())
+                    graphic->Draw(*this, alpha);
+            }
+        }
+        // Children are visited even when fully transparent: layouts below still place them for
+        // hits.
+        for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
+    }
+    while (clips_.size() > clipDepth) PopClip();
+}
+
+void Renderer::PushClip(const glm::vec4& screenRect) {
+    clips_.push_back(clips_.empty() ? screenRect : Intersect(clips_.back(), screenRect));
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(device_.get(), nullptr);
+        return;
+    }
+    const glm::vec4& clip = clips_.back();
+    SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
+    SDL_FPoint bottomRight = ToSdl({clip.x + clip.z, clip.y});
+    int left = static_cast<int>(std::lround(topLeft.x));
+    int top = static_cast<int>(std::lround(topLeft.y));
+    SDL_Rect rect{left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
+                  static_cast<int>(std::lround(bottomRight.y)) - top};
+    SDL_RenderSetClipRect(device_.get(), &rect);
+}
+
+float Renderer::DrawnScale(const std::array<glm::vec2, 4>& corners,
+                           const glm::vec2& contentPixels) {
+    float width = glm::length(corners[3] - corners[0]);
+    float height = glm::length(corners[1] - corners[0]);
+    float scaleX = contentPixels.x > 0.0f ? width / contentPixels.x : 0.0f;
+    float scaleY = contentPixels.y > 0.0f ? height / contentPixels.y : 0.0f;
+    return std::max(scaleX, scaleY);
+}
+
+void Renderer::DrawQuad(Texture* texture, const std::array<glm::vec2, 4>& corners,
+                        const glm::vec4& uvRect, const glm::vec4& color) {
+    std::array<glm::vec2, 4> uvs{glm::vec2(uvRect.x, uvRect.w), glm::vec2(uvRect.x, uvRect.y),
+                                 glm::vec2(uvRect.z, uvRect.y), glm::vec2(uvRect.z, uvRect.w)};
+    float scale = 1.0f;
+    if (texture && texture->IsVector()) {
+        glm::vec2 shown{std::abs(uvRect.z - uvRect.x) * texture->Width(),
+                        std::abs(uvRect.w - uvRect.y) * texture->Height()};
+        scale = DrawnScale(corners, shown);
+    }
+    if (softwareRasteriser_ && rectangleBlits_ &&
+        DrawScreenAlignedRectangle(texture, scale, corners, uvRect, color)) {
+        return;
+    }
+    DrawTriangles(texture, scale, corners, uvs, quadIndices_, color);
+}
+
+bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
+                                          const std::array<glm::vec2, 4>& corners,
+                                          const glm::vec4& uvRect, const glm::vec4& color) {
+    // The software rasteriser fills triangles pixel by pixel and samples the nearest texel;
+    // its rectangle blits are many times faster and filter smoothly. A quad that is an upright
+    // rectangle on screen (mirrored or not) is drawn as one; anything turned goes as triangles.
+    constexpr float kTolerance = 0.01f;
+    const SDL_FPoint bottomLeft = ToSdl(corners[0]), topLeft = ToSdl(corners[1]);
+    const SDL_FPoint topRight = ToSdl(corners[2]), bottomRight = ToSdl(corners[3]);
+    bool upright = std::abs(bottomLeft.x - topLeft.x) < kTolerance &&
+                   std::abs(bottomRight.x - topRight.x) < kTolerance &&
+                   std::abs(bottomLeft.y - bottomRight.y) < kTolerance &&
+                   std::abs(topLeft.y - topRight.y) < kTolerance;
+    if (!upright) return false;
+    SDL_FRect target{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y),
+                     std::abs(topRight.x - topLeft.x), std::abs(bottomLeft.y - topLeft.y)};
+    if (target.w <= 0.0f || target.h <= 0.0f) return true;
+    SDL_Color tint = ToSdlColor(color);
+    if (!texture) {
+        // An opaque fill needs no blending: a plain fill is several times faster.
+        if (tint.a == 255) SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device_.get(), tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(device_.get(), &target);
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    SDL_Texture* sdlTexture = texture->Acquire(*this, textureScale);
+    int width = 0, height = 0;
+    if (!sdlTexture || SDL_QueryTexture(sdlTexture, nullptr, nullptr, &width, &height) != 0) {
+        return true;
+    }
+    // Mirrored once by the corners and once more by swapped texture coordinates is upright.
+    bool mirrorX = (topRight.x < topLeft.x) != (uvRect.z < uvRect.x);
+    bool mirrorY = (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y);
+    // Only the visible part is handed over: the software blits allocate as much as they draw.
+    SDL_FRect visible = target;
+    if (!ClipToView(visible)) return true;
+    glm::vec4 from{(visible.x - target.x) / target.w, (visible.y - target.y) / target.h,
+                   (visible.x + visible.w - target.x) / target.w,
+                   (visible.y + visible.h - target.y) / target.h};
+    if (mirrorX) from = {1.0f - from.z, from.y, 1.0f - from.x, from.w};
+    if (mirrorY) from = {from.x, 1.0f - from.w, from.z, 1.0f - from.y};
+    float u0 = std::min(uvRect.x, uvRect.z), u1 = std::max(uvRect.x, uvRect.z);
+    float v0 = std::min(uvRect.y, uvRect.w), v1 = std::max(uvRect.y, uvRect.w);
+    auto pixel = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
+    int left = pixel(u0 + (u1 - u0) * from.x, width);
+    int top = pixel(v0 + (v1 - v0) * from.y, height);
+    SDL_Rect source{left, top, std::max(1, pixel(u0 + (u1 - u0) * from.z, width) - left),
+                    std::max(1, pixel(v0 + (v1 - v0) * from.w, height) - top)};
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    // An opaque picture (a background) is copied as it is: blending it would change nothing.
+    bool copyAsIs = texture->IsOpaque() && tint.a == 255;
+    if (copyAsIs) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+    if (flip == 0) {
+        SDL_RenderCopyF(device_.get(), sdlTexture, &source, &visible);
+    } else {
+        SDL_RenderCopyExF(device_.get(), sdlTexture, &source, &visible, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    if (copyAsIs) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Renderer::DrawTriangles(Texture* texture, float textureScale,
+                             std::span<const glm::vec2> points, std::span<const glm::vec2> uvs,
+                             std::span<const int> indices, const glm::vec4& color) {
+    if (!device_ || points.empty() || indices.empty() || color.a <= 0.0f) return;
+    // Whatever lies wholly off screen costs nothing.
+    glm::vec2 low = points[0], high = points[0];
+    for (const auto& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    if (high.x < 0.0f || high.y < 0.0f || low.x > width_ || low.y > height_) return;
+
+    SDL_Texture* sdlTexture = texture ? texture->Acquire(*this, textureScale) : nullptr;
+    if (texture && !sdlTexture) return;
+    SDL_Color sdlColor = ToSdlColor(color);
+    vertices_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        glm::vec2 uv = i < uvs.size() ? uvs[i] : glm::vec2(0.0f);
+        vertices_[i] = SDL_Vertex{ToSdl(points[i]), sdlColor, SDL_FPoint{uv.x, uv.y}};
+    }
+    indices_.assign(indices.begin(), indices.end());
+    if (softwareRasteriser_) SplitLargeTriangles();
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(device_.get(), sdlTexture, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Renderer::SplitLargeTriangles() {
+    // SDL's software rasteriser overflows (and crashes) on large textured triangles, so with it
+    // every triangle is halved along its longest edge until it is small; halves off screen go.
+    splitIndices_.clear();
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        SplitTriangle(indices_[i], indices_[i + 1], indices_[i + 2], 0);
+    }
+    indices_.swap(splitIndices_);
+}
+
+void Renderer::SplitTriangle(int a, int b, int c, int depth) {
+    constexpr float kLongestSafeEdge = 128.0f;
+    constexpr int kDeepestSplit = 40;
+    auto at = [&](int index) {
+        const SDL_FPoint& p = vertices_[static_cast<size_t>(index)].position;
+        return glm::vec2(p.x, p.y);
+    };
+    glm::vec2 pa = at(a), pb = at(b), pc = at(c);
+    glm::vec2 low = glm::min(pa, glm::min(pb, pc)), high = glm::max(pa, glm::max(pb, pc));
+    if (high.x < 0.0f || high.y < 0.0f || low.x > width_ || low.y > height_) return;
+    float ab = glm::length(pb - pa), bc = glm::length(pc - pb), ca = glm::length(pa - pc);
+    float longest = std::max({ab, bc, ca});
+    if (longest <= kLongestSafeEdge || depth >= kDeepestSplit) {
+        splitIndices_.insert(splitIndices_.end(), {a, b, c});
+        return;
+    }
+    // Rotate so that the longest edge runs from `a` to `b`.
+    if (bc == longest)
+        std::tie(a, b, c) = std::make_tuple(b, c, a);
+    else if (ca == longest)
+        std::tie(a, b, c) = std::make_tuple(c, a, b);
+    SDL_Vertex middle = vertices_[static_cast<size_t>(a)];
+    const SDL_Vertex& other = vertices_[static_cast<size_t>(b)];
+    middle.position = {(middle.position.x + other.position.x) * 0.5f,
+                       (middle.position.y + other.position.y) * 0.5f};
+    middle.tex_coord = {(middle.tex_coord.x + other.tex_coord.x) * 0.5f,
+                        (middle.tex_coord.y + other.tex_coord.y) * 0.5f};
+    int m = static_cast<int>(vertices_.size());
+    vertices_.push_back(middle);
+    SplitTriangle(a, m, c, depth + 1);
+    SplitTriangle(m, b, c, depth + 1);
+}
+
+uint64_t Renderer::AddWorldDrawer(WorldDrawer drawer) {
+    uint64_t id = nextWorldDrawer_++;
+    worldDrawers_.emplace_back(id, std::move(drawer));
+    return id;
+}
+
+void Renderer::RemoveWorldDrawer(uint64_t id) {
+    std::erase_if(worldDrawers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+Camera* Renderer::MainCamera() const {
+    Camera* first = nullptr;
+    for (const auto& ref : cameras_) {
+        Camera* camera = ref.Get();
+        if (!camera || !camera->IsActiveAndEnabled()) continue;
+        if (camera->GetGameObject()->Tag() == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+void Renderer::AddCamera(Camera* camera) {
+    RemoveCamera(camera);
+    cameras_.push_back(camera);
+}
+
+void Renderer::RemoveCamera(Camera* camera) {
+    std::erase_if(cameras_, [&](const Ref<Camera>& ref) { return !ref || ref.Get() == camera; });
+}
+
+bool Renderer::ClipToView(SDL_FRect& rect) const {
+    glm::vec4 view{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    if (!clips_.empty()) {
+        // Clips are kept y-up; turn the current one into SDL's rows.
+        const glm::vec4& clip = clips_.back();
+        SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
+        view = Intersect(view, {topLeft.x, topLeft.y, clip.z, clip.w});
+    }
+    glm::vec4 visible = Intersect(view, {rect.x, rect.y, rect.w, rect.h});
+    rect = {visible.x, visible.y, visible.z, visible.w};
+    return visible.z > 0.0f && visible.w > 0.0f;
+}
+
+SurfacePtr Renderer::ReadBackBuffer() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(device_.get(), &width, &height) != 0) return nullptr;
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                             frame->pitch) != 0) {
+        Log::Error("The frame cannot be read: {0}", SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+SurfacePtr Renderer::CaptureFrame() {
+    if (!device_) return nullptr;
+    // A window's back buffer is undefined after presenting: draw the frame again to read it.
+    if (window_) DrawScene();
+    return ReadBackBuffer();
+}
+
+bool Renderer::WritePng(SDL_Surface* frame, const std::filesystem::path& path) {
+    if (!frame) {
+        Log::Error("No frame to save as '{0}'", path.string());
+        return false;
+    }
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (IMG_SavePNG(frame, path.string().c_str()) != 0) {
+        Log::Error("Screenshot '{0}' cannot be written: {1}", path.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+    SurfacePtr frame = CaptureFrame();
+    return WritePng(frame.get(), path);
+}
+
+void Renderer::SaveScreenshotAfterFrame(const std::filesystem::path& path) {
+    pendingShots_.push_back(path);
+}
+
+void Renderer::SaveScreenshotsEvery(double intervalSeconds, const std::filesystem::path& folder) {
+    if (intervalSeconds <= 0) {
+        Log::Warning("Screenshot interval must be positive (got {0}); none will be taken",
+                     intervalSeconds);
+        return;
+    }
+    periodicInterval_ = intervalSeconds;
+    periodicFolder_ = folder;
+    nextPeriodicShot_ = Time::TimeSinceStart();
+    periodicCount_ = 0;
+}
+
+void Renderer::StopPeriodicScreenshots() { periodicInterval_ = 0; }
+
+void Renderer::WriteDueScreenshots() {
+    bool periodicDue = periodicInterval_ > 0 && Time::TimeSinceStart() >= nextPeriodicShot_;
+    if (pendingShots_.empty() && !periodicDue) return;
+    // Read straight from the frame just drawn, before it is presented.
+    SurfacePtr frame = ReadBackBuffer();
+    for (const auto& path : pendingShots_) WritePng(frame.get(), path);
+    pendingShots_.clear();
+    if (periodicDue) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "screenshot_%05d.png", ++periodicCount_);
+        WritePng(frame.get(), periodicFolder_ / name);
+        while (nextPeriodicShot_ <= Time::TimeSinceStart()) nextPeriodicShot_ += periodicInterval_;
+    }
+}
+
+}  // namespace engine

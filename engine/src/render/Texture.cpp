@@ -1,0 +1,238 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+// A raster between 0.85× and 2× the drawn size looks sharp enough; outside that a new step is made.
+constexpr float kSharpEnough = 0.85f;
+constexpr float kOversizedBeyond = 2.0f;
+constexpr int kSmallestStep = -8;  // 1/16 of the native size
+
+float StepScale(int step) { return std::pow(2.0f, static_cast<float>(step) * 0.5f); }
+
+// Filtering blends each texel with its neighbours; fully transparent texels usually hold black,
+// which would darken every soft edge. Give them the colour of the visible texels next to them.
+void BleedIntoTransparentTexels(SDL_Surface* surface) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const int stride = surface->pitch / 4;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32& texel = pixels[y * stride + x];
+            if ((texel >> 24) != 0) continue;
+            Uint32 red = 0, green = 0, blue = 0, count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= surface->w || ny >= surface->h) continue;
+                    Uint32 neighbour = pixels[ny * stride + nx];
+                    if ((neighbour >> 24) == 0) continue;
+                    red += (neighbour >> 16) & 0xFF;
+                    green += (neighbour >> 8) & 0xFF;
+                    blue += neighbour & 0xFF;
+                    ++count;
+                }
+            }
+            if (count > 0) texel = ((red / count) << 16) | ((green / count) << 8) | (blue / count);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+// Decoded pictures come in many layouts; uploads, the edge fix and the opacity test want one.
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* Normalise(SDL_Surface* surface) {
+    surface = ToArgb(surface);
+    if (surface) BleedIntoTransparentTexels(surface);
+    return surface;
+}
+
+bool AllOpaque(SDL_Surface* argb) {
+    if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    return opaque;
+}
+
+SDL_Surface* DecodeAsIs(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
+
+SDL_Surface* Decode(const std::vector<uint8_t>& bytes) { return Normalise(DecodeAsIs(bytes)); }
+
+bool LooksLikeSvg(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return false;
+    bool svg = IMG_isSVG(stream) != 0;
+    SDL_RWclose(stream);
+    return svg;
+}
+}  // namespace
+
+Texture::Texture(std::string name, bool vector, int width, int height)
+    : name_(std::move(name)), vector_(vector), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    DropRasters();
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::vector<uint8_t> bytes, std::string name) {
+    if (bytes.empty()) {
+        Log::Warning("Picture '{0}' is empty", name);
+        return nullptr;
+    }
+    bool svg = LooksLikeSvg(bytes);
+    // Of an SVG only the size and opacity are needed now; drawing rasterises it at the size it
+    // is shown.
+    SDL_Surface* decoded = svg ? ToArgb(DecodeAsIs(bytes)) : Decode(bytes);
+    if (!decoded) {
+        Log::Warning("Picture '{0}' could not be decoded: {1}", name, IMG_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(std::move(name), svg, decoded->w, decoded->h));
+    texture->bytes_ = std::move(bytes);
+    texture->opaque_ = AllOpaque(decoded);
+    if (svg)
+        SDL_FreeSurface(decoded);
+    else
+        texture->pixels_ = decoded;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(std::move(name), false, surface->w, surface->h));
+    texture->pixels_ = surface;
+    texture->opaque_ = AllOpaque(surface);
+    return texture;
+}
+
+void Texture::DropRasters() {
+    // A renderer that is gone has already freed its textures with it.
+    if (auto device = device_.lock()) {
+        for (auto& raster : rasters_) SDL_DestroyTexture(raster.texture);
+    }
+    rasters_.clear();
+}
+
+void Texture::BindTo(const std::shared_ptr<SDL_Renderer>& device) {
+    if (device_.lock() == device) return;
+    DropRasters();
+    device_ = device;
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(device, surface);
+    if (!texture) {
+        if (!failureLogged_)
+            Log::Error("Picture '{0}' cannot be uploaded: {1}", name_, SDL_GetError());
+        failureLogged_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* Texture::Acquire(Renderer& renderer, float scale) {
+    std::shared_ptr<SDL_Renderer> device = renderer.Device();
+    if (!device) return nullptr;
+    BindTo(device);
+    ++useCounter_;
+    return vector_ ? AcquireVector(device.get(), scale, renderer.MaxTextureSize())
+                   : AcquireRaster(device.get());
+}
+
+SDL_Texture* Texture::AcquireRaster(SDL_Renderer* device) {
+    if (!rasters_.empty()) return rasters_.front().texture;
+    if (!pixels_ && !bytes_.empty()) pixels_ = Decode(bytes_);
+    if (!pixels_) return nullptr;
+    SDL_Texture* texture = Upload(device, pixels_);
+    if (!texture) return nullptr;
+    rasters_.push_back({0, texture, {width_, height_}, useCounter_, opaque_});
+    lastRasterSize_ = {width_, height_};
+    // Pixels that can be decoded again need not stay in memory next to the uploaded copy.
+    if (!bytes_.empty()) {
+        SDL_FreeSurface(pixels_);
+        pixels_ = nullptr;
+    }
+    return texture;
+}
+
+SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+    float largest = static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_));
+    float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
+    Raster* chosen = nullptr;
+    for (auto& raster : rasters_) {
+        float rasterScale = StepScale(raster.step);
+        bool fits =
+            rasterScale >= wanted * kSharpEnough && rasterScale <= wanted * kOversizedBeyond;
+        if (fits && (!chosen || raster.step < chosen->step)) chosen = &raster;
+    }
+    if (!chosen) {
+        int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
+        chosen = MakeVectorRaster(device, std::max(step, kSmallestStep), maxSize);
+        if (!chosen) return nullptr;
+    }
+    chosen->lastUse = useCounter_;
+    lastRasterSize_ = chosen->size;
+    opaque_ = chosen->opaque;
+    return chosen->texture;
+}
+
+Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int maxSize) {
+    float scale = StepScale(step);
+    int width = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize);
+    int height = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_Surface* surface = stream ? Normalise(IMG_LoadSizedSVG_RW(stream, width, height)) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    if (!surface) {
+        if (!failureLogged_)
+            Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
+        failureLogged_ = true;
+        return nullptr;
+    }
+    bool opaque = AllOpaque(surface);
+    SDL_Texture* texture = Upload(device, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    if (rasters_.size() >= kMaxRasters) {
+        auto oldest = std::min_element(
+            rasters_.begin(), rasters_.end(),
+            [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        rasters_.erase(oldest);
+    }
+    rasters_.push_back({step, texture, {width, height}, useCounter_, opaque});
+    return &rasters_.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/core/Ref.h"
+#include "framework/buttons/UIButtonSimpleBase.h"
+
+namespace framework {
+
+class DispatcherTimer;
+class UIChildLockBannerBase;
+
+// A button that can sit behind the parental gate. With the gate on, a click does nothing: the
+// button acts (raises Click) only once it has been held down for UnlockHoldMilliseconds, and
+// meanwhile a banner next to it counts the time down. One banner exists in the whole game, and
+// one lockable button can be held at a time; the buttons share both.
+class UIButtonLockableBase : public UIButtonSimpleBase {
+public:
+    bool UseChildLock = false;
+    // Show the banner while held.
+    bool ShowBanner = true;
+    // The banner to create; the application's ChildLockTemplate when empty before the first frame.
+    engine::Prefab ChildLockTemplate;
+    // The banner's offset, as a share of the button's width (x) and height (y).
+    glm::vec2 ChildLockBannerShift{0.0f};
+    int UnlockHoldMilliseconds = 2000;
+
+    virtual void Press() {}
+    virtual void Unpress() {}
+    virtual void FinishBanner() {}
+    // Shows, moves over or restarts the shared banner for this button, which then owns it.
+    void TuneBanner();
+    // Destroys the shared banner, whoever owns it.
+    static void DestroyBanners();
+
+    // The shared banner, the button that owns it and the lockable button being held.
+    static UIChildLockBannerBase* CurrentBanner() { return _currentBanner.Get(); }
+    static engine::GameObject* OwnerOfBanner() { return _ownerOfBanner.Get(); }
+    static engine::GameObject* PressedButton() { return _pressedButton.Get(); }
+
+protected:
+    // With the gate on: takes the application's banner and sets up the hold timer.
+    void Start() override;
+    // Releases a held button and takes its banner away, so nothing stays enlarged or shown.
+    void OnDisable() override;
+    void OnApplicationFocus(bool focused) override;
+
+    bool IsOwnerOfBanner() const { return _ownerOfBanner.Get() == GetGameObject(); }
+    bool IsPressedButton() const { return _pressedButton.Get() == GetGameObject(); }
+
+    engine::Ref<DispatcherTimer> _unlockTimer;
+    static engine::Ref<UIChildLockBannerBase> _currentBanner;
+    static engine::Ref<engine::GameObject> _ownerOfBanner;
+    static engine::Ref<engine::GameObject> _pressedButton;
+
+private:
+    void OnUnlocked(DispatcherTimer* timer);
+    void CreateBanner();
+    void ReleaseForGood();
+
+    // The template the shared banner was made from: a button with another template replaces
+    // the banner instead of borrowing it.
+    static std::string _currentBannerTemplate;
+};
+
+}  // namespace framework

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/navigation/PageBaseLink.h"
+#include "framework/buttons/UIButtonNavigationBase.h"
+
+namespace framework {
+
+// Goes to TargetPage; without one it does nothing.
+class UIButtonNavigateTo : public UIButtonNavigationBase {
+public:
+    PageBaseLink TargetPage;
+
+    void Navigate();
+
+protected:
+    void Start() override;
+
+private:
+    void OnClicked(UIButtonSimpleBase* sender);
+};
+
+}  // namespace framework

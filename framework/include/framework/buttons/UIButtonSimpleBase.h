@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/core/Event.h"
+
+namespace framework {
+
+// A framework button: a pointer click (or code) becomes its Click event. Pages, pop-ups and
+// notices subscribe to Click; the engine's Button underneath gives the pressed look and the
+// interactable state.
+class UIButtonSimpleBase : public engine::Button {
+public:
+    // The sender is the button.
+    engine::Event<UIButtonSimpleBase*> Click;
+
+    // Raises Click.
+    virtual void HandleUsersAction();
+};
+
+}  // namespace framework

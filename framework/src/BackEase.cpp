@@ -1,7 +1,0 @@
-#include "framework/BackEase.h"
-
-namespace framework {
-
-float BackEase::Function(float t) const { return t * t * ((Amplitude + 1.0f) * t - Amplitude); }
-
-}  // namespace framework

@@ -1,7 +1,0 @@
-#include "framework/CubicEase.h"
-
-namespace framework {
-
-float CubicEase::Function(float t) const { return t * t * t; }
-
-}  // namespace framework

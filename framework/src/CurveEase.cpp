@@ -1,7 +1,0 @@
-#include "framework/CurveEase.h"
-
-namespace framework {
-
-float CurveEase::Function(float t) const { return Curve.Evaluate(t); }
-
-}  // namespace framework

@@ -1,7 +1,0 @@
-#include "framework/Linear.h"
-
-namespace framework {
-
-float Linear::Function(float t) const { return t; }
-
-}  // namespace framework

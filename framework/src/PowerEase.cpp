@@ -1,9 +1,0 @@
-#include "framework/PowerEase.h"
-
-#include <cmath>
-
-namespace framework {
-
-float PowerEase::Function(float t) const { return std::pow(t, Power); }
-
-}  // namespace framework

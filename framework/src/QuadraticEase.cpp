@@ -1,7 +1,0 @@
-#include "framework/QuadraticEase.h"
-
-namespace framework {
-
-float QuadraticEase::Function(float t) const { return t * t; }
-
-}  // namespace framework

@@ -1,7 +1,0 @@
-#include "framework/QuarticEase.h"
-
-namespace framework {
-
-float QuarticEase::Function(float t) const { return t * t * t * t; }
-
-}  // namespace framework

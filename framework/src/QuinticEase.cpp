@@ -1,7 +1,0 @@
-#include "framework/QuinticEase.h"
-
-namespace framework {
-
-float QuinticEase::Function(float t) const { return t * t * t * t * t; }
-
-}  // namespace framework

@@ -1,9 +1,0 @@
-#include "framework/SimpleImagePopUpBase.h"
-
-namespace framework {
-
-engine::Transform* SimpleImagePopUpBase::ObjectForOpenCloseAnimation() const {
-    return GetTransform();
-}
-
-}  // namespace framework

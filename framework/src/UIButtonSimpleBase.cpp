@@ -1,9 +1,0 @@
-#include "framework/UIButtonSimpleBase.h"
-
-namespace framework {
-
-void UIButtonSimpleBase::HandleUsersAction() {
-    if (!Click.Empty()) Click.Raise(this);
-}
-
-}  // namespace framework

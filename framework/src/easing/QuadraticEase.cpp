@@ -1,0 +1,7 @@
+#include "framework/easing/QuadraticEase.h"
+
+namespace framework {
+
+float QuadraticEase::Function(float t) const { return t * t; }
+
+}  // namespace framework

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "framework/application/ApplicationBase.h"
+#include "game/application/OptionsProvider.h"
+
+namespace game {
+
+// The game's application object: its settings, the numbers language, the
+// game's navigation controller and the templates the activities need.
+class ApplicationRoot : public framework::ApplicationBase {
+public:
+    static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
+    static constexpr int MAIN_MENU_SCENE_INDEX = 0;
+    static constexpr int MAX_ACTIVITIES_COUNT = 20;
+    static constexpr const char* DefaultLanguage = "Default";
+
+    // The same store as EntryPointBase::Options(), typed as the game's.
+    static OptionsProvider* AppOptions();
+
+    int PreviousLevelIndex = -1;
+    // The numbers language, which is also the folder of the number sounds.
+    std::string SoundsPath;
+    // Set once an activity was chosen: the main menu reopens the level selection.
+    bool OpenLoadSelectionPopUp = false;
+    engine::Prefab TapAnimationTemplate;
+    engine::Prefab DragAnimationTemplate;
+    engine::Prefab DragRightAnimationTemplate;
+    engine::Prefab MusicTemplate;
+
+    // Makes `language` the numbers language and stores it.
+    void SaveLanguage(const std::string& language);
+    framework::NavigationControllerBase* InitNavigationController() override;
+    void OnAppStarted() override;
+
+    // The numbers language for a device language on first start.
+    static std::string LanguageForSystem(const std::string& systemLanguage);
+
+protected:
+    void Awake() override;
+
+private:
+    void ChooseNumbersLanguage();
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/application/GameScenes.h"
+
+#include <string>
+
+#include "01-apple/AppleScene.h"
+#include "engine/scene/GameObject.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/popups/ChildLockBannerTemplate.h"
+#include "game/menu/MainMenuScene.h"
+#include "game/sound/MusicObject.h"
+#include "game/activity/PlaceholderActivity.h"
+#include "game/popups/PopUpTemplates.h"
+#include "game/application/StartupPages.h"
+
+namespace game {
+namespace {
+
+void BuildApplicationScene(engine::Scene&) {
+    engine::GameObject* object = engine::GameObject::Create("Application");
+    auto* root = object->AddComponent<ApplicationRoot>();
+    root->ShortName = "CountAlong";
+    root->BuildName = "googlePlayFull";
+    root->ShowSplashScreen = true;
+    root->SplashScreenTemplate = StartupPages::SplashPage();
+    root->LoadingSplashScreenTemplate = StartupPages::LoadingPage();
+    StartupPages::BuildLoadingView();
+    root->StartPage = PageLinkOf(ApplicationRoot::MAIN_MENU_SCENE_NAME);
+    root->PageLinkList.push_back(root->StartPage);
+    root->MusicTemplate = MusicObjectTemplate();
+    root->PopUpTemplate = PopUpTemplates::TextPopUp();
+    root->ImagePopUpTemplate = PopUpTemplates::ImagePopUp();
+    root->InputPopUpTemplate = PopUpTemplates::InputPopUp();
+    root->ChildLockTemplate = ChildLockBannerTemplate::Balloon();
+    for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
+        root->PageLinkList.push_back(PageLinkOf(std::to_string(number)));
+    }
+}
+
+
+}  // namespace
+
+framework::PageBaseLink PageLinkOf(const std::string& sceneName) {
+    // A stable identity per page: the scene name's bytes in hexadecimal inside a fixed GUID frame.
+    static const char* hex = "0123456789abcdef";
+    std::string digits;
+    for (unsigned char c : sceneName) {
+        digits += hex[c >> 4];
+        digits += hex[c & 15];
+    }
+    digits.resize(12, '0');
+    return {sceneName, sceneName, "c0a7a10e-0000-4000-8000-" + digits.substr(0, 12)};
+}
+
+engine::SceneRegistry CreateSceneRegistry() {
+    engine::SceneRegistry registry;
+    registry.Register(kApplicationSceneName, BuildApplicationScene);
+    registry.Register(ApplicationRoot::MAIN_MENU_SCENE_NAME, BuildMainMenuScene);
+    registry.Register("1", BuildAppleScene);
+    for (int number = 2; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
+        registry.Register(std::to_string(number),
+                          [number](engine::Scene&) { PlaceholderActivity::BuildScene(number); });
+    }
+    return registry;
+}
+
+}  // namespace game

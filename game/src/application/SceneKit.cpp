@@ -1,0 +1,71 @@
+#include "game/application/SceneKit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "game/sound/ClickSound.h"
+#include "framework/layout/Stretch.h"
+
+namespace game {
+
+float SceneKit::CanvasScaleFactor() {
+    return framework::Stretch::FindLayoutScaleCoefficient({SafeWidth, DesignHeight});
+}
+
+engine::GameObject* SceneKit::CreateCanvas(const std::string& name, int sortingOrder) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleFactor = CanvasScaleFactor();
+    canvas->FitToScreen();
+    return object;
+}
+
+engine::RectTransform* SceneKit::CreateRect(const std::string& name, engine::Transform* parent,
+                                            const glm::vec2& anchor, const glm::vec2& position,
+                                            const glm::vec2& size) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+    rect->anchorMin = anchor;
+    rect->anchorMax = anchor;
+    rect->pivot = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::Image* SceneKit::CreateImage(const std::string& name, engine::Transform* parent,
+                                     const std::string& picture, const glm::vec2& anchor,
+                                     const glm::vec2& position, const glm::vec2& size) {
+    engine::RectTransform* rect = CreateRect(name, parent, anchor, position, size);
+    auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+    if (!picture.empty()) image->sprite = engine::Resources::LoadSprite(picture);
+    return image;
+}
+
+engine::Button* SceneKit::CreateButton(const std::string& name, engine::Transform* parent,
+                                       const std::string& picture, const glm::vec2& anchor,
+                                       const glm::vec2& position, const glm::vec2& size,
+                                       std::function<void()> onClick) {
+    engine::Image* image = CreateImage(name, parent, picture, anchor, position, size);
+    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    image->GetGameObject()->AddComponent<ClickSound>();
+    if (onClick) button->onClick.Subscribe(std::move(onClick));
+    return button;
+}
+
+engine::Image* SceneKit::CreateVeil(engine::Transform* parent, const glm::vec4& color) {
+    engine::GameObject* object = engine::GameObject::CreateUI("Veil", parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+    // Far larger than any screen, so the veil covers everything whatever its parent's size.
+    rect->sizeDelta = {DesignWidth * 4, DesignHeight * 4};
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/loading/LevelsLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "game/loading/LoadingAnimationController.h"
+#include "library/views/Displayer.h"
+
+namespace game {
+
+LevelsLoaderBehaviour* LevelsLoader::LoaderComponent() {
+    if (loaderComponent) return loaderComponent.Get();
+    LevelsLoaderBehaviour* component = engine::FindObjectOfType<LevelsLoaderBehaviour>();
+    if (!component) {
+        engine::GameObject* object = engine::GameObject::Create("LevelsLoader");
+        if (!object) return nullptr;
+        component = object->AddComponent<LevelsLoaderBehaviour>();
+    }
+    component->ProgressChanged.Subscribe([this](float progress) { ProgressChanged.Raise(progress); });
+    component->onLoadComplete.Subscribe([this] { library::Displayer::Instance().Hide(this); });
+    engine::Engine::Current()->Scenes().DontDestroyOnLoad(component->GetGameObject());
+    loaderComponent = component;
+    return component;
+}
+
+bool LevelsLoader::Load(int index, std::function<void()> onPreLoad,
+                        std::function<void()> onComplete, std::function<void()> onError) {
+    LevelsLoaderBehaviour* component = LoaderComponent();
+    if (!component) return false;
+    // A load that will be refused must not unload the page being left: the child
+    // would be stranded on an empty screen.
+    if (!component->CanLoad(index)) return component->Load(index, nullptr, std::move(onError));
+    IsLoading = true;
+    if (onPreLoad) onPreLoad();
+    library::Displayer::Instance().Display(this);
+    if (auto* animation = engine::FindObjectOfType<LoadingAnimationController>()) {
+        animation->SetNumber(index);
+    }
+    if (!component->Load(index, std::move(onComplete), std::move(onError))) {
+        IsLoading = false;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game

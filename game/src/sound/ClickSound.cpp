@@ -1,0 +1,25 @@
+#include "game/sound/ClickSound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/sound/SoundController.h"
+
+namespace game {
+
+void ClickSound::Awake() {
+    auto* source = GetGameObject()->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    _audioSource = source;
+}
+
+void ClickSound::OnPointerDown(engine::PointerEventData&) { PlayButtonClick(); }
+
+void ClickSound::PlayButtonClick() {
+    engine::AudioSource* source = _audioSource.Get();
+    SoundController* music = SoundController::Instance();
+    if (!source || !music) return;
+    source->clip = music->ClickSound;
+    source->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "library/effects/Effect.h"
+
+namespace library {
+
+void Effect::Awake() {
+    if (playOnAwake) Play();
+}
+
+void Effect::OnDestroy() { Stop(); }
+
+void Effect::OnDisable() { Stop(); }
+
+}  // namespace library

@@ -1,0 +1,54 @@
+#include "library/timers/TimersFactory.h"
+
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/scene/GameObject.h"
+#include "library/scene/TransformExtensions.h"
+
+namespace library {
+
+TimersFactory& TimersFactory::Instance() {
+    static TimersFactory instance;
+    return instance;
+}
+
+TimersFactory::TimersFactory() { Init(); }
+
+void TimersFactory::Init() {
+    if (!timersParent_) {
+        engine::GameObject* parent = engine::GameObject::Find(std::string(PARENT_NAME));
+        if (!parent) parent = engine::GameObject::Create(std::string(PARENT_NAME));
+        if (parent) {
+            timersParent_ = parent->GetTransform();
+            TransformExtensions::ResetGlobal(parent->GetTransform());
+        }
+    }
+    frameTimers_.clear();
+    if (!timersParent_) return;
+    for (FrameTimer* timer : timersParent_->GetComponentsInChildren<FrameTimer>(false)) {
+        frameTimers_.push_back(timer);
+    }
+}
+
+FrameTimer* TimersFactory::FreeFrameTimer() {
+    for (const auto& timer : frameTimers_) {
+        if (timer && !timer->GetGameObject()->ActiveInHierarchy()) return timer.Get();
+    }
+    return CreateFrameTimer();
+}
+
+FrameTimer* TimersFactory::CreateFrameTimer() {
+    if (!timersParent_) Init();
+    engine::Transform* parent = timersParent_.Get();
+    if (!parent) return nullptr;
+    std::string name = engine::Format("Timer_{0}", parent->ChildCount());
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* timer = object->AddComponent<FrameTimer>();
+    TransformExtensions::ResetLocal(object->GetTransform());
+    frameTimers_.push_back(timer);
+    object->SetActive(false);
+    return timer;
+}
+
+}  // namespace library

@@ -1,0 +1,146 @@
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioTestSupport.h"
+
+using namespace engine;
+using audiotest::AudioTest;
+
+namespace {
+
+std::vector<char> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string kSounds = COUNT_ALONG_TEST_DATA_DIR "/audio/Resources/Sounds/";
+
+struct ClipCase {
+    const char* path;
+    double seconds;
+    const char* what;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, ClipsDecodeWavAndOggHeadlessWithTheirLengths) {
+    const ClipCase cases[] = {
+        {"Sounds/Beep", 0.25, "WAV, 44100 Hz mono"},
+        {"Sounds/Tone", 0.5, "Ogg Vorbis, 22050 Hz stereo"},
+        {"Sounds/Both", 0.2, "the .ogg (0.2 s) wins over the .wav (0.1 s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto clip = AudioClip::Load(c.path);
+        ASSERT_NE(nullptr, clip);
+        EXPECT_EQ(c.path, clip->Name());
+        EXPECT_NEAR(c.seconds, clip->Length(), 0.002);
+        // Decoded into the mixer's format, whatever the file had.
+        EXPECT_EQ(44100, clip->Frequency());
+        EXPECT_EQ(2, clip->Channels());
+        EXPECT_NEAR(c.seconds * 44100, static_cast<double>(clip->Samples()), 0.002 * 44100);
+    }
+    EXPECT_FALSE(Audio().HasDevice());
+    EXPECT_EQ(0, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
+}
+
+TEST_F(AudioTest, TheSamePathGivesTheSameClipUntilUnloaded) {
+    auto first = AudioClip::Load("Sounds/Beep");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, AudioClip::Load("Sounds/Beep"));
+    EXPECT_NE(first, AudioClip::Load("Sounds/Tone"));
+
+    Audio().UnloadClip("Sounds/Beep");
+    auto reloaded = AudioClip::Load("Sounds/Beep");
+    ASSERT_NE(nullptr, reloaded);
+    EXPECT_NE(first, reloaded);
+    EXPECT_NEAR(0.25, first->Length(), 0.002) << "a holder keeps its unloaded clip";
+
+    // Only clips nobody else holds are dropped.
+    std::weak_ptr<AudioClip> tone = AudioClip::Load("Sounds/Tone");
+    ASSERT_FALSE(tone.expired()) << "the cache holds it";
+    Audio().UnloadUnusedClips();
+    EXPECT_TRUE(tone.expired());
+    EXPECT_EQ(reloaded, AudioClip::Load("Sounds/Beep"));
+}
+
+TEST_F(AudioTest, MissingOrBrokenClipsWarnOnceAndGiveNull) {
+    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Missing"));
+    EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
+    EXPECT_EQ(1, engine.Logs().Count("Sounds/Missing", LogLevel::Warning));
+    engine.Logs().Clear();
+
+    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Corrupt"));
+    EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
+    EXPECT_EQ(1, engine.Logs().Count("Corrupt.ogg", LogLevel::Warning));
+    engine.Logs().Clear();
+
+    EXPECT_EQ(nullptr, AudioClip::Load(""));
+    EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning));
+}
+
+TEST_F(AudioTest, ClipsDecodeFromBytesInMemory) {
+    std::vector<char> ogg = ReadFile(kSounds + "Tone.ogg");
+    ASSERT_FALSE(ogg.empty());
+    auto clip = AudioClip::FromBytes("Bundle/Tone", ogg.data(), ogg.size());
+    ASSERT_NE(nullptr, clip);
+    EXPECT_EQ("Bundle/Tone", clip->Name());
+    EXPECT_NEAR(0.5, clip->Length(), 0.002);
+    EXPECT_NE(clip, AudioClip::FromBytes("Bundle/Tone", ogg.data(), ogg.size()))
+        << "bytes are not cached";
+
+    const char garbage[] = "RIFF but not really a wave file";
+    EXPECT_EQ(nullptr, AudioClip::FromBytes("Bundle/Garbage", garbage, sizeof garbage));
+    EXPECT_EQ(nullptr, AudioClip::FromBytes("Bundle/Empty", nullptr, 0));
+    EXPECT_EQ(1, engine.Logs().Count("Bundle/Garbage", LogLevel::Warning));
+    EXPECT_EQ(1, engine.Logs().Count("Bundle/Empty", LogLevel::Warning));
+}
+
+TEST(AudioClipWithoutEngine, LoadWarnsAndGivesNull) {
+    testkit::LogCapture logs;
+    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Beep"));
+    EXPECT_EQ(1, logs.Count("Sounds/Beep", LogLevel::Warning));
+}
+
+// The game's own sounds, once they exist: each one must decode to a real length.
+TEST(AudioGameSounds, EverySoundOfTheGameDecodes) {
+    namespace fs = std::filesystem;
+    fs::path sounds = fs::path(COUNT_ALONG_ASSETS_DIR) / "Resources" / "Sounds";
+    std::vector<std::string> paths;
+    if (fs::exists(sounds)) {
+        for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
+            auto extension = entry.path().extension();
+            if (extension != ".ogg" && extension != ".wav") continue;
+            auto relative = fs::relative(entry.path(), sounds.parent_path());
+            paths.push_back(relative.replace_extension().generic_string());
+        }
+    }
+    if (paths.empty()) GTEST_SKIP() << "no game sounds yet under " << sounds;
+    testkit::TestEngine engine;
+    for (const auto& path : paths) {
+        auto clip = AudioClip::Load(path);
+        ASSERT_NE(nullptr, clip) << path << "\n" << engine.Logs().Dump();
+        EXPECT_GT(clip->Length(), 0.0f) << path;
+        EXPECT_EQ(path, clip->Name());
+        engine->GetSystem<AudioSystem>()->UnloadClip(path);
+    }
+}
+
+// A clip held past its engine (a static cache, a lambda capture) must still be
+// safe to release after the mixer has closed.
+TEST(AudioClipLifetime, AClipMayOutliveItsEngine) {
+    std::shared_ptr<AudioClip> kept;
+    {
+        testkit::TestEngine engine({}, audiotest::FixtureConfig());
+        engine.MakeScene();
+        kept = AudioClip::Load("Sounds/Tone");
+        ASSERT_NE(nullptr, kept);
+        auto* source = GameObject::Create("Holder")->AddComponent<AudioSource>();
+        source->clip = kept;
+        source->loop = true;
+        source->Play();
+        engine.Frames(2);
+    }
+    EXPECT_NEAR(0.5, kept->Length(), 0.002);
+    kept.reset();
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteSheet.h"
+#include "testkit/LogCapture.h"
+
+using namespace engine;
+using Frame = SpriteSheet::Frame;
+
+namespace {
+
+TEST(SpriteSheetTest, GoodLinesBecomeFramesAndBadOnesAreLoggedAndSkipped) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<Frame> frames;
+        int warnings;
+    };
+    const Frame whole{"sheet", 0, 0, 64, 32, {0.5f, 0.5f}};
+    const Case cases[] = {
+        {"two sprites, one with a pivot",
+         "apple 0 0 32 32\npear 32 0 32 32 0 1\n",
+         {{"apple", 0, 0, 32, 32, {0.5f, 0.5f}}, {"pear", 32, 0, 32, 32, {0.0f, 1.0f}}},
+         0},
+        {"comments, blank lines, tabs and CRLF",
+         "# the fruit\r\n\r\n  apple\t0 0 32 32   # left half\r\n",
+         {{"apple", 0, 0, 32, 32, {0.5f, 0.5f}}},
+         0},
+        {"too few numbers",
+         "apple 0 0 32\npear 32 0 32 32\n",
+         {{"pear", 32, 0, 32, 32, {0.5f, 0.5f}}},
+         1},
+        {"a pivot needs two numbers", "apple 0 0 32 32 0.5\n", {whole}, 1},
+        {"not a number", "apple 0 zero 32 32\n", {whole}, 1},
+        {"trailing junk in a number", "apple 0 0 32px 32\n", {whole}, 1},
+        {"negative or empty size", "a 0 0 -4 4\nb 0 0 4 0\n", {whole}, 2},
+        {"outside the image", "a 40 0 32 32\nb 0 1 4 32\nc -1 0 4 4\n", {whole}, 3},
+        {"huge numbers do not overflow",
+         "a 2147483647 0 2147483647 1\nb 0 0 99999999999 1\n",
+         {whole},
+         2},
+        {"pivot outside 0..1", "a 0 0 4 4 1.5 0\nb 0 0 4 4 nan 0\n", {whole}, 2},
+        {"a name used twice keeps the first",
+         "a 0 0 4 4\na 4 0 4 4\n",
+         {{"a", 0, 0, 4, 4, {0.5f, 0.5f}}},
+         1},
+        {"empty text: the whole image", "", {whole}, 0},
+        {"only comments: the whole image", "# nothing here\n#\n", {whole}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::LogCapture logs;
+        EXPECT_EQ(c.frames, SpriteSheet::Parse(c.text, 64, 32, "sheet"));
+        EXPECT_EQ(c.warnings, logs.Count("Sprite sheet of 'sheet'", LogLevel::Warning))
+            << logs.Dump();
+    }
+}
+
+TEST(SpriteSheetTest, WarningNamesTheLine) {
+    testkit::LogCapture logs;
+    SpriteSheet::Parse("good 0 0 1 1\n\nbad 0 0\n", 8, 8, "digits");
+    EXPECT_TRUE(logs.Contains("Sprite sheet of 'digits', line 3 skipped")) << logs.Dump();
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "testkit/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class Marker : public MonoBehaviour {
+public:
+    static inline int destroyed = 0;
+
+protected:
+    void OnDestroy() override { ++destroyed; }
+};
+
+SceneRegistry TwoScenes() {
+    SceneRegistry registry;
+    registry.Register("App", [](Scene&) { GameObject::Create("AppRoot")->AddComponent<Marker>(); });
+    registry.Register("Page", [](Scene&) {
+        auto* root = GameObject::Create("PageRoot");
+        root->AddComponent<Marker>();
+        GameObject::Create("Button", root->GetTransform());
+    });
+    return registry;
+}
+
+TEST(SceneTest, RegistryGivesBuildIndicesInRegistrationOrder) {
+    SceneRegistry registry = TwoScenes();
+    EXPECT_EQ(0, registry.BuildIndexOf("App"));
+    EXPECT_EQ(1, registry.BuildIndexOf("Page"));
+    EXPECT_EQ(-1, registry.BuildIndexOf("Nope"));
+    EXPECT_EQ("Page", registry.NameOf(1));
+    EXPECT_EQ("", registry.NameOf(7));
+}
+
+TEST(SceneTest, AdditiveAsyncLoadReportsProgressOverFrames) {
+    testkit::TestEngine engine(TwoScenes());
+    Scene* app = engine->Scenes().LoadScene("App");
+    auto load = engine->Scenes().LoadSceneAsync("Page");
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(nullptr, GameObject::Find("PageRoot"));
+    engine.Frames(1);
+    EXPECT_FLOAT_EQ(0.5f, load->Progress());
+    EXPECT_FALSE(load->IsDone());
+    engine.Frames(1);
+    EXPECT_TRUE(load->IsDone());
+    ASSERT_NE(nullptr, load->GetScene());
+    EXPECT_EQ("Page", load->GetScene()->Name());
+    EXPECT_EQ(2u, engine->Scenes().SceneCount());
+    EXPECT_EQ(app, engine->Scenes().ActiveScene()) << "an additive load leaves the active scene";
+    EXPECT_EQ(load->GetScene(), engine->Scenes().LastLoadedScene());
+    EXPECT_NE(nullptr, GameObject::Find("Button"));
+}
+
+TEST(SceneTest, HeldBackLoadWaitsForActivation) {
+    testkit::TestEngine engine(TwoScenes());
+    auto load = engine->Scenes().LoadSceneAsync("Page");
+    load->allowSceneActivation = false;
+    engine.Frames(5);
+    EXPECT_FLOAT_EQ(0.9f, load->Progress());
+    EXPECT_FALSE(load->IsDone());
+    load->allowSceneActivation = true;
+    engine.Frames(1);
+    EXPECT_TRUE(load->IsDone());
+}
+
+TEST(SceneTest, UnknownSceneFailsAtOnceWithALogLine) {
+    testkit::TestEngine engine(TwoScenes());
+    auto load = engine->Scenes().LoadSceneAsync("21");
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Failed());
+    EXPECT_EQ(1, engine.Logs().Count("'21'", LogLevel::Error));
+    EXPECT_EQ(nullptr, engine->Scenes().LoadScene("21"));
+}
+
+TEST(SceneTest, UnloadDestroysTheScenesObjectsAndMovesTheActiveScene) {
+    testkit::TestEngine engine(TwoScenes());
+    Marker::destroyed = 0;
+    engine->Scenes().LoadScene("App");
+    Scene* page = engine->Scenes().LoadScene("Page", LoadSceneMode::Additive);
+    engine->Scenes().SetActiveScene(page);
+    Ref<Scene> pageRef(page);
+    Ref<GameObject> root(GameObject::Find("PageRoot"));
+    EXPECT_TRUE(engine->Scenes().UnloadScene("Page"));
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(pageRef);
+    EXPECT_EQ(1, Marker::destroyed);
+    EXPECT_EQ("App", engine->Scenes().ActiveScene()->Name());
+    EXPECT_FALSE(engine->Scenes().UnloadScene("Page"));
+    engine.Frames(1);
+}
+
+TEST(SceneTest, SingleLoadReplacesAllButKeptObjects) {
+    testkit::TestEngine engine(TwoScenes());
+    engine->Scenes().LoadScene("App");
+    GameObject* kept = GameObject::Create("Kept");
+    engine->Scenes().DontDestroyOnLoad(kept);
+    engine->Scenes().LoadScene("Page");
+    EXPECT_EQ(nullptr, GameObject::Find("AppRoot"));
+    EXPECT_EQ(kept, GameObject::Find("Kept"));
+    EXPECT_EQ("Page", engine->Scenes().ActiveScene()->Name());
+    EXPECT_EQ("DontDestroyOnLoad", kept->GetScene()->Name());
+}
+
+TEST(SceneTest, NewObjectsJoinTheActiveSceneAndChildrenFollowTheirParent) {
+    testkit::TestEngine engine(TwoScenes());
+    Scene* app = engine->Scenes().LoadScene("App");
+    Scene* page = engine->Scenes().LoadScene("Page", LoadSceneMode::Additive);
+    GameObject* loose = GameObject::Create("Loose");
+    EXPECT_EQ(app, loose->GetScene());
+    loose->GetTransform()->SetParent(GameObject::Find("PageRoot")->GetTransform());
+    EXPECT_EQ(page, loose->GetScene());
+    EXPECT_EQ(2u, FindObjectsOfType<Marker>().size());
+}
+
+TEST(SceneTest, ApplicationServicesReflectTheEngine) {
+    EngineConfig config;
+    config.width = 800;
+    config.height = 600;
+    config.systemLanguage = "French";
+    testkit::TestEngine engine({}, config);
+    EXPECT_EQ(800, Screen::Width());
+    EXPECT_EQ("French", Application::SystemLanguage());
+    EXPECT_TRUE(Application::IsHeadless());
+    EXPECT_EQ(engine.DataDir(), Application::PersistentDataPath());
+    int level = QualitySettings::Level();
+    QualitySettings::DecreaseLevel();
+    EXPECT_EQ(level - 1, QualitySettings::Level());
+    QualitySettings::SetLevel(-5);
+    EXPECT_EQ(0, QualitySettings::Level());
+
+    std::vector<bool> focus;
+    Application::FocusChanged().Subscribe([&](bool f) { focus.push_back(f); });
+    engine->SetFocus(false);
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+    EXPECT_EQ((std::vector<bool>{false, true}), focus);
+
+    Application::Quit();
+    engine->Run();  // returns at once: quit was requested
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST(SceneTest, HeadlessFramesAdvanceTheVirtualClockByOneFramePeriod) {
+    testkit::TestEngine engine;
+    engine.Seconds(1.0);
+    EXPECT_NEAR(60, static_cast<double>(Time::FrameCount()), 1);
+    Application::SetTargetFrameRate(30);
+    uint64_t before = Time::FrameCount();
+    engine.Seconds(1.0);
+    EXPECT_NEAR(30, static_cast<double>(Time::FrameCount() - before), 1);
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/buttons/UIButtonLockableBase.h"
+#include "framework/buttons/UIChildLockBannerBase.h"
+#include "testkit/GameSession.h"
+#include "game/layout/ScreenRects.h"
+
+// Nothing a child needs lies on anything else or off the screen, on every page and pop-up, at
+// the screen sizes the game meets. What a finger can press is found the way the event system
+// finds it, so a new button is checked without being named here.
+
+namespace {
+
+using engine::GameObject;
+using screen_rects::Bounds;
+using screen_rects::Describe;
+using screen_rects::Inside;
+using screen_rects::Overlap;
+using screen_rects::Screen;
+using screen_rects::WholeScreen;
+
+// 4:3 tablets (small and retina), 16:9, wide phones, 21:9, a small 16:9 phone.
+const std::vector<Screen> kScreens = {{1440, 1080}, {2048, 1536}, {1920, 1080},
+                                      {2340, 1080}, {2560, 1080}, {1280, 720}};
+
+// The components a finger's press and release reach.
+bool TakesPresses(const engine::Component& component) {
+    if (!component.IsEnabled()) return false;
+    return dynamic_cast<const engine::IPointerDownHandler*>(&component) ||
+           dynamic_cast<const engine::IPointerUpHandler*>(&component) ||
+           dynamic_cast<const engine::IPointerClickHandler*>(&component) ||
+           dynamic_cast<const engine::IBeginDragHandler*>(&component) ||
+           dynamic_cast<const engine::IDragHandler*>(&component) ||
+           dynamic_cast<const engine::IEndDragHandler*>(&component);
+}
+
+bool TakesPresses(const GameObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return TakesPresses(*component); });
+}
+
+// Where the event system sends a press on this object: the nearest object from it upwards
+// that takes presses; nullptr when none does.
+GameObject* PressTarget(GameObject* hit) {
+    for (engine::Transform* t = hit->GetTransform(); t; t = t->Parent()) {
+        if (TakesPresses(*t->GetGameObject())) return t->GetGameObject();
+    }
+    return nullptr;
+}
+
+bool CarriesTouchables(const GameObject& object) {
+    for (const auto& child : object.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (TakesPresses(*child) || CarriesTouchables(*child)) return true;
+    }
+    return false;
+}
+
+bool HitTestable(const engine::Graphic& graphic) {
+    return graphic.raycastTarget && engine::CanvasGroup::AllowsRaycasts(graphic.GetTransform());
+}
+
+// A widget pinned to a corner of the screen: the counter, the buttons around a page.
+bool IsCornerWidget(const engine::Graphic& graphic) {
+    const engine::Canvas* canvas = graphic.GetCanvas();
+    const engine::RectTransform* rect = graphic.GetRectTransform();
+    if (!canvas || graphic.GetTransform()->Parent() != canvas->GetTransform()) return false;
+    auto atEdge = [](float anchor) { return anchor == 0.0f || anchor == 1.0f; };
+    return rect->anchorMin == rect->anchorMax && atEdge(rect->anchorMin.x) && atEdge(rect->anchorMin.y);
+}
+
+std::string Label(const GameObject* object) {
+    const engine::Transform* parent = object->GetTransform()->Parent();
+    return (parent ? parent->GetGameObject()->Name() + "/" : "") + object->Name();
+}
+
+// Something a child needs whole: what a finger presses (with every picture that hands presses
+// to it), or a widget in a screen corner.
+struct Needed {
+    std::string name;
+    engine::Ref<GameObject> object;
+    glm::vec4 bounds;
+    bool cornerWidget = false;
+};
+
+// What is drawn between two full-screen covers (a page's background, a pop-up's veil).
+struct Layer {
+    std::vector<Needed> needed;
+    // A pop-up's boards: pictures that carry touchables but take no presses themselves.
+    std::vector<glm::vec4> boards;
+};
+
+glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
+glm::vec4 Intersection(const glm::vec4& a, const glm::vec4& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+// Every graphic on the screen in draw order, split into layers at each full-screen cover.
+std::vector<Layer> LayersOnScreen(const Screen& screen) {
+    std::vector<Layer> layers(1);
+    std::map<const GameObject*, size_t> indexInLayer;
+    for (engine::Canvas* canvas : engine::Canvas::AllInDrawOrder()) {
+        for (engine::Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+            GameObject* object = graphic->GetGameObject();
+            const glm::vec4 bounds = Bounds(graphic->GetRectTransform());
+            GameObject* target = HitTestable(*graphic) ? PressTarget(object) : nullptr;
+            const bool corner = IsCornerWidget(*graphic);
+            if (!target && !corner) {
+                if (!HitTestable(*graphic)) continue;
+                if (Inside(WholeScreen(screen), bounds)) {
+                    layers.emplace_back();
+                    indexInLayer.clear();
+                } else if (CarriesTouchables(*object)) {
+                    layers.back().boards.push_back(bounds);
+                }
+                continue;
+            }
+            GameObject* key = target ? target : object;
+            auto [found, added] = indexInLayer.try_emplace(key, layers.back().needed.size());
+            if (added) layers.back().needed.push_back({Label(key), engine::Ref<GameObject>(key), bounds, false});
+            Needed& needed = layers.back().needed[found->second];
+            needed.bounds = Union(needed.bounds, bounds);
+            needed.cornerWidget = needed.cornerWidget || (corner && key == object);
+        }
+    }
+    return layers;
+}
+
+bool InsideAny(const glm::vec4& rect, const std::vector<glm::vec4>& boards) {
+    return std::any_of(boards.begin(), boards.end(), [&](const glm::vec4& board) { return Inside(rect, board); });
+}
+
+std::string Describe(const Needed& needed) { return needed.name + " " + Describe(needed.bounds); }
+
+class TouchLayoutTest : public ::testing::TestWithParam<Screen> {
+protected:
+    TouchLayoutTest()
+        : session(testkit::GameSession::Options{.width = GetParam().width, .height = GetParam().height}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(session.WaitForMenu());
+        session.Engine().Seconds(1.0);
+    }
+
+    // Taps and gives what opens time to settle (a pop-up ignores touches while it opens).
+    void TapAndSettle(const std::string& name) {
+        ASSERT_TRUE(session.Tap(name)) << "no '" << name << "' on screen";
+        session.Engine().Seconds(1.0);
+    }
+
+    // Into activity 1 the way the level selection opens it; checks the loading view on the way.
+    void OpenActivityOne() {
+        ASSERT_NO_FATAL_FAILURE(TapAndSettle("PlayButton"));
+        ASSERT_TRUE(session.Tap("Level_1"));
+        ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("LoadingView") != nullptr; }, 3.0));
+        SCOPED_TRACE("while activity 1 loads");
+        ExpectNothingNeededOverlaps();
+        ASSERT_TRUE(session.WaitForPage("1"));
+        session.Engine().Seconds(1.5);
+    }
+
+    // The front layer's needed things lie on the screen and apart. Behind a pop-up, the page's
+    // things show through the veil: the pop-up's touchables may lie over them only where its
+    // board hides them, and the page's corner widgets stay whole and clear of the pop-up.
+    void ExpectNothingNeededOverlaps() {
+        const std::vector<Layer> layers = LayersOnScreen(GetParam());
+        const Layer& front = layers.back();
+        for (size_t i = 0; i < front.needed.size(); ++i) {
+            const Needed& a = front.needed[i];
+            EXPECT_TRUE(Inside(a.bounds, WholeScreen(GetParam()))) << Describe(a) << " is not wholly on the screen";
+            for (size_t j = i + 1; j < front.needed.size(); ++j) {
+                EXPECT_FALSE(Overlap(a.bounds, front.needed[j].bounds))
+                    << Describe(a) << " overlaps " << Describe(front.needed[j]);
+            }
+        }
+        if (layers.size() < 2) return;
+        for (const Needed& page : layers[layers.size() - 2].needed) {
+            for (const Needed& mine : front.needed) {
+                if (!Overlap(mine.bounds, page.bounds)) continue;
+                EXPECT_TRUE(!page.cornerWidget && InsideAny(Intersection(mine.bounds, page.bounds), front.boards))
+                    << Describe(mine) << " lies on " << Describe(page) << ", which shows behind the veil";
+            }
+            if (!page.cornerWidget) continue;
+            for (const glm::vec4& board : front.boards) {
+                EXPECT_FALSE(Overlap(board, page.bounds))
+                    << "a pop-up board " << Describe(board) << " covers part of " << Describe(page);
+            }
+        }
+    }
+
+    // A grown-up button behind the parental gate shows a banner while held: it must be whole on
+    // the screen too.
+    void ExpectGateBannersOnScreen() {
+        std::vector<engine::Ref<GameObject>> gated;
+        for (const Needed& needed : LayersOnScreen(GetParam()).back().needed) {
+            auto* lockable = needed.object ? needed.object->GetComponent<framework::UIButtonLockableBase>() : nullptr;
+            if (lockable && lockable->UseChildLock) gated.push_back(needed.object);
+        }
+        for (const auto& button : gated) {
+            ASSERT_TRUE(button);
+            glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(button->GetTransform()));
+            glm::vec2 centre{(bounds.x + bounds.z) / 2, (bounds.y + bounds.w) / 2};
+            engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Began, centre});
+            session.Engine().Seconds(0.5);
+            auto* banner = framework::UIButtonLockableBase::CurrentBanner();
+            EXPECT_NE(nullptr, banner) << "holding " << Label(button.Get()) << " shows no banner";
+            if (banner) {
+                glm::vec4 balloon = Bounds(static_cast<engine::RectTransform*>(banner->GetTransform()));
+                EXPECT_TRUE(Inside(balloon, WholeScreen(GetParam())))
+                    << "the banner of " << Label(button.Get()) << " " << Describe(balloon) << " is not wholly on the screen";
+            }
+            engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Ended, centre});
+            session.Engine().Seconds(0.5);
+        }
+    }
+
+    testkit::GameSession session;
+};
+
+TEST_P(TouchLayoutTest, MainMenu) {
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, LevelSelection) {
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle("PlayButton"));
+    ASSERT_NE(nullptr, GameObject::Find("LevelPanel"));
+    ExpectNothingNeededOverlaps();
+}
+
+TEST_P(TouchLayoutTest, LanguageMenu) {
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle("LanguageButton"));
+    ASSERT_NE(nullptr, GameObject::Find("LanguagePanel"));
+    ExpectNothingNeededOverlaps();
+}
+
+TEST_P(TouchLayoutTest, NextStepPopUp) {
+    ASSERT_NO_FATAL_FAILURE(TapAndSettle("NextStepButton"));
+    ASSERT_NE(nullptr, GameObject::Find("NextStepPanel"));
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, ActivityOneAndItsSun) {
+    ASSERT_NO_FATAL_FAILURE(OpenActivityOne());
+    ExpectNothingNeededOverlaps();
+    // The sun is scenery, not a button: the centre every screen shows holds it whole, and
+    // nothing a child presses sits on it.
+    GameObject* sun = GameObject::Find("Sun");
+    ASSERT_NE(nullptr, sun);
+    const glm::vec4 sunBounds = Bounds(static_cast<engine::RectTransform*>(sun->GetTransform()));
+    EXPECT_TRUE(Inside(sunBounds, WholeScreen(GetParam()))) << "the sun " << Describe(sunBounds) << " is cut off";
+    for (const Needed& needed : LayersOnScreen(GetParam()).back().needed) {
+        EXPECT_FALSE(Overlap(sunBounds, needed.bounds)) << Describe(needed) << " lies on the sun " << Describe(sunBounds);
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivityOneWinWindow) {
+    ASSERT_NO_FATAL_FAILURE(OpenActivityOne());
+    ASSERT_TRUE(session.Tap("Apple_1"));
+    ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
+    session.Engine().Seconds(1.0);
+    ExpectNothingNeededOverlaps();
+}
+
+INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return screen_rects::ScreenName(info.param); });
+
+// The part of a picture an image draws: with its shape kept, the sprite's proportions centred
+// in the rectangle.
+glm::vec4 DrawnBounds(const engine::Image& image) {
+    glm::vec4 box = Bounds(image.GetRectTransform());
+    if (!image.preserveAspect || !image.sprite) return box;
+    const glm::vec2 native = image.sprite->NativeSize();
+    const glm::vec2 size{box.z - box.x, box.w - box.y};
+    const glm::vec2 drawn = native * std::min(size.x / native.x, size.y / native.y);
+    const glm::vec2 centre{(box.x + box.z) / 2, (box.y + box.w) / 2};
+    return {centre - drawn / 2.0f, centre + drawn / 2.0f};
+}
+
+// A share of a rectangle, given as fractions from its left and top (as pictures are drawn).
+glm::vec4 PartOf(const glm::vec4& r, float left, float top, float right, float bottom) {
+    const glm::vec2 size{r.z - r.x, r.w - r.y};
+    return {r.x + size.x * left, r.w - size.y * bottom, r.x + size.x * right, r.w - size.y * top};
+}
+
+struct InterfaceLanguage {
+    std::string systemLanguage;
+    std::string code;
+};
+
+// One system language per interface code.
+std::vector<InterfaceLanguage> InterfaceLanguages() {
+    std::vector<InterfaceLanguage> languages;
+    std::set<std::string> codes;
+    for (const auto& [systemLanguage, code] : framework::LocalizationManager::LanguageMapping()) {
+        if (codes.insert(code).second) languages.push_back({systemLanguage, code});
+    }
+    return languages;
+}
+
+class NextStepWordsTest : public ::testing::TestWithParam<InterfaceLanguage> {
+protected:
+    NextStepWordsTest() : session(GetParam().systemLanguage) {}
+
+    engine::Image* Picture(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        engine::Image* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        EXPECT_TRUE(image && image->sprite) << name << " shows no picture";
+        return image;
+    }
+
+    testkit::GameSession session;
+};
+
+// The words of the next-step pop-up in every interface language: the stairs icon beside the
+// message, never on it, everything on the board's plain middle, the buttons' words well inside
+// their pills.
+TEST_P(NextStepWordsTest, TheWordsFitBesideTheIconAndInsideTheButtons) {
+    ASSERT_TRUE(session.WaitForMenu());
+    ASSERT_TRUE(session.Tap("NextStepButton"));
+    session.Engine().Seconds(1.0);
+    engine::Image* panel = Picture("NextStepPanel");
+    engine::Image* title = Picture("NextStepTitle");
+    engine::Image* message = Picture("NextStepMessage");
+    engine::Image* icon = Picture("NextStepIcon");
+    ASSERT_FALSE(HasFailure());
+
+    const glm::vec4 board = Bounds(panel->GetRectTransform());
+    const float unit = (board.z - board.x) / 1200.0f;  // the board picture is 1200 x 800
+    const glm::vec4 plain = PartOf(board, 90 / 1200.0f, 90 / 800.0f, 1110 / 1200.0f, 710 / 800.0f);
+    const glm::vec4 iconBounds = DrawnBounds(*icon);
+    const glm::vec4 messageBounds = DrawnBounds(*message);
+    const glm::vec4 titleBounds = DrawnBounds(*title);
+    EXPECT_GE(messageBounds.x - iconBounds.z, 24 * unit)
+        << "icon " << Describe(iconBounds) << " message " << Describe(messageBounds);
+    EXPECT_FALSE(Overlap(iconBounds, titleBounds) || Overlap(messageBounds, titleBounds));
+
+    struct Pill {
+        const char* button;
+        const char* label;
+    };
+    for (Pill pill : {Pill{"GetItNowButton", "GetItNowLabel"}, Pill{"NoThanksButton", "NoThanksLabel"}}) {
+        engine::Image* button = Picture(pill.button);
+        engine::Image* label = Picture(pill.label);
+        ASSERT_FALSE(HasFailure());
+        const glm::vec4 buttonBounds = Bounds(button->GetRectTransform());
+        // The pill picture (460 x 150) keeps x 40..420, y 26..118 plain for the words.
+        const glm::vec4 face = PartOf(buttonBounds, 40 / 460.0f, 26 / 150.0f, 420 / 460.0f, 118 / 150.0f);
+        const glm::vec4 words = DrawnBounds(*label);
+        const glm::vec4 roomy{face.x + 16 * unit, face.y, face.z - 16 * unit, face.w};
+        EXPECT_TRUE(Inside(words, roomy, 0.0f))
+            << pill.label << " " << Describe(words) << " crowds its pill's face " << Describe(face);
+        EXPECT_TRUE(Inside(buttonBounds, plain)) << pill.button << " " << Describe(buttonBounds);
+        EXPECT_FALSE(Overlap(buttonBounds, messageBounds) || Overlap(buttonBounds, iconBounds)) << pill.button;
+    }
+    for (auto [name, bounds] : {std::pair{"title", titleBounds}, std::pair{"icon", iconBounds},
+                                std::pair{"message", messageBounds}}) {
+        EXPECT_TRUE(Inside(bounds, plain)) << "the " << name << " " << Describe(bounds)
+                                           << " reaches past the board's plain middle " << Describe(plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInterfaceLanguage, NextStepWordsTest, ::testing::ValuesIn(InterfaceLanguages()),
+                         [](const auto& info) { return info.param.code; });
+
+}  // namespace
