@@ -11,11 +11,16 @@ run_preset() {
   if [ "${CI:-}" = "true" ]; then werror=ON; fi
   cmake --preset "$preset" -DCOUNT_ALONG_WERROR="$werror" >/dev/null
   cmake --build "build/$preset" -j "$jobs" -- --quiet
-  ctest --test-dir "build/$preset" -j "$jobs" --output-on-failure --timeout 300
+  # Passing tests stay quiet: what is left is each failing test with its output, and the summary.
+  ctest --test-dir "build/$preset" -j "$jobs" --output-on-failure --timeout 300 |
+    grep -v -E '^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
 }
 run_preset debug
 if [ "${CI:-}" = "true" ] || [ "${COUNT_ALONG_ASAN:-}" = "1" ]; then
-  run_preset asan
+  # clang's sanitizers: GCC's checks and also floats converted out of range and implicit integer
+  # conversions that change the value.
+  tools/setup.sh sanitizers
+  run_preset asan-clang
 fi
 if [ "${CI:-}" = "true" ]; then
   # The optimiser warns about more than a debug build does, so the release build

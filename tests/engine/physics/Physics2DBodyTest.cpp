@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/physics/Physics2DFixture.h"
 #include "engine/physics/Physics2D.h"
@@ -22,6 +23,15 @@ float DropAfterSteps(int n, float pixelsPerMetre) {
 }
 
 using Physics2DBodies = Physics2DFixture;
+
+std::string BodyTypeName(const ::testing::TestParamInfo<RigidbodyType2D>& info) {
+    switch (info.param) {
+        case RigidbodyType2D::Dynamic: return "Dynamic";
+        case RigidbodyType2D::Kinematic: return "Kinematic";
+        case RigidbodyType2D::Static: return "Static";
+    }
+    return "Unknown";
+}
 
 TEST_F(Physics2DBodies, BoxFallsUnderGravityAndComesToRestOnAStaticFloor) {
     Box("Floor", {0, 0}, {1000, 100});  // top at y = 50
@@ -57,7 +67,10 @@ TEST_P(Physics2DPixelsPerMetre, ABodyFallsHalfGTSquaredInTheFirstSecond) {
                 0.01f * kGravity * pixelsPerMetre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, Physics2DPixelsPerMetre, ::testing::Values(100.0f, 50.0f, 32.0f));
+INSTANTIATE_TEST_SUITE_P(Scales, Physics2DPixelsPerMetre, ::testing::Values(100.0f, 50.0f, 32.0f),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "PixelsPerMetre";
+                         });
 
 TEST_F(Physics2DBodies, ChangingPixelsPerMetreKeepsBodiesWhereTheyAreAndAsFast) {
     GameObject* cloud = Box("Cloud", {300, 400}, {100, 50}, RigidbodyType2D::Dynamic);
@@ -105,7 +118,8 @@ TEST_P(Physics2DBodyTypeSwitch, ADynamicBodySwitchedAwayFromDynamicStopsFalling)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Physics2DBodyTypeSwitch,
-                         ::testing::Values(RigidbodyType2D::Kinematic, RigidbodyType2D::Static));
+                         ::testing::Values(RigidbodyType2D::Kinematic, RigidbodyType2D::Static),
+                         BodyTypeName);
 
 TEST_F(Physics2DBodies, IsKinematicSwitchesBetweenKinematicAndDynamic) {
     auto* body =
@@ -138,7 +152,8 @@ TEST_P(Physics2DVelocity, AVelocitySetByCodeMovesTheBodyInWorldUnitsPerSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Physics2DVelocity,
-                         ::testing::Values(RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic));
+                         ::testing::Values(RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic),
+                         BodyTypeName);
 
 TEST_F(Physics2DBodies, GravityScaleZeroFloatsAndGravityCanBeTurned) {
     GameObject* balloon = Ball("Balloon", {0, 300}, 20, RigidbodyType2D::Dynamic);

@@ -286,6 +286,7 @@ TEST_P(PageLoadingTest, ThePageLoadsOnEntryAndUnloadsWhenLeaving) {
     EXPECT_EQ(nullptr, image->sprite);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnloadOnNavigateFromCompleted, PageLoadingTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(UnloadOnNavigateFromCompleted, PageLoadingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unloading" : "Keeping"; });
 
 }  // namespace
