@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {
 Engine::State* CurrentState() {
     Engine* engine = Engine::Current();
-    return engine ? &engine->GetState() : nullptr;
+    return engine ? &EngineInternal::MutableState(*engine) : nullptr;
 }
 }  // namespace
 

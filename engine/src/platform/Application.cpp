@@ -4,13 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {
 constexpr int kQualityLevels = 6;
 Engine::State* CurrentState() {
     Engine* engine = Engine::Current();
-    return engine ? &engine->GetState() : nullptr;
+    return engine ? &EngineInternal::MutableState(*engine) : nullptr;
 }
 Event<bool> gNoEngineEvent;
 }  // namespace

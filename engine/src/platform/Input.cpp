@@ -1,12 +1,13 @@
 #include "engine/platform/Input.h"
 
 #include "engine/core/Engine.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {
 InputState* CurrentInput() {
     Engine* engine = Engine::Current();
-    return engine ? &engine->InputQueue() : nullptr;
+    return engine ? &EngineInternal::InputQueue(*engine) : nullptr;
 }
 const std::vector<PointerEvent> kNoPointers;
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 
@@ -92,13 +93,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
-    if (Engine* engine = Engine::Current()) engine->QueueDestroy(object);
+    if (Engine* engine = Engine::Current()) EngineInternal::QueueDestroy(*engine, object);
     else Lifecycle::DestroyObjectNow(object);
 }
 
 void GameObject::Destroy(Component* component) {
     if (!component) return;
-    if (Engine* engine = Engine::Current()) engine->QueueDestroy(component);
+    if (Engine* engine = Engine::Current()) EngineInternal::QueueDestroy(*engine, component);
     else Lifecycle::DestroyComponentNow(component);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {
@@ -48,11 +49,11 @@ void Lifecycle::EnableComponent(Component* component) {
     if (!component->IsEnabled()) return;
     component->enabledCalled_ = true;
     Engine* engine = Engine::Current();
-    if (engine) engine->RegisterUpdates(component);
+    if (engine) EngineInternal::RegisterUpdates(*engine, component);
     Call(component, &Component::OnEnable, "OnEnable");
     if (engine && !component->started_ && !component->startQueued_ && component->enabledCalled_) {
         component->startQueued_ = true;
-        engine->QueueStart(component);
+        EngineInternal::QueueStart(*engine, component);
     }
 }
 
@@ -60,7 +61,7 @@ void Lifecycle::Refresh(GameObject* object) {
     if (!object || object->destroyed_ || !object->ActiveInHierarchy()) return;
     Engine* engine = Engine::Current();
     if (engine && engine->InCreation()) {
-        engine->NoteCreated(object);
+        EngineInternal::NoteCreated(*engine, object);
         return;
     }
     // Handlers may add components or children: walk by index and re-check.
@@ -84,7 +85,7 @@ void Lifecycle::DisableComponent(Component* component, bool stopRoutines) {
     if (stopRoutines) component->StopAllRoutines();
     if (!component->enabledCalled_) return;
     component->enabledCalled_ = false;
-    if (Engine* engine = Engine::Current()) engine->UnregisterUpdates(component);
+    if (Engine* engine = Engine::Current()) EngineInternal::UnregisterUpdates(*engine, component);
     Call(component, &Component::OnDisable, "OnDisable");
 }
 
@@ -133,7 +134,7 @@ void Lifecycle::DestroyObjectNow(GameObject* object) {
     std::unique_ptr<GameObject> owned = object->TakeOwnership();
     object->parent_ = nullptr;
     if (!owned) return;
-    if (Engine* engine = Engine::Current()) engine->Bury(std::move(owned));
+    if (Engine* engine = Engine::Current()) EngineInternal::Bury(*engine, std::move(owned));
 }
 
 void Lifecycle::DestroyComponentNow(Component* component) {
@@ -152,7 +153,7 @@ void Lifecycle::DestroyComponentNow(Component* component) {
         if (it->get() == component) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
-            if (Engine* engine = Engine::Current()) engine->Bury(std::move(owned));
+            if (Engine* engine = Engine::Current()) EngineInternal::Bury(*engine, std::move(owned));
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "scene/Lifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "core/EngineInternal.h"
 
 namespace engine {
 
@@ -137,9 +138,9 @@ void SceneManager::Unload(Scene* scene) {
     scenes_.erase(it);
     // Keep the objects' memory until the frame ends: a caller inside the scene may still run.
     if (Engine* engine = Engine::Current()) {
-        for (auto& root : owned->roots_) engine->Bury(std::move(root));
+        for (auto& root : owned->roots_) EngineInternal::Bury(*engine, std::move(root));
         owned->roots_.clear();
-        engine->Bury(std::move(owned));
+        EngineInternal::Bury(*engine, std::move(owned));
     }
     if (!active_) {
         for (auto& other : scenes_) {

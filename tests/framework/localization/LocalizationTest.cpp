@@ -41,7 +41,7 @@ protected:
     }
 
     void SetDevice(const std::string& systemLanguage, const char* locale) {
-        engine_->GetState().systemLanguage = systemLanguage;
+        engine_->SetSystemLanguage(systemLanguage);
         locale_.Set(nullptr, nullptr, locale);
     }
 

@@ -60,7 +60,7 @@ TEST(LocalizationInGameTest, MainMenuWordsFollowTheDeviceThroughTheApplicationsL
     ASSERT_NE(nullptr, picture->sprite);
     EXPECT_EQ(GamePicture("fr", "title"), picture->sprite);
 
-    session.Engine()->GetState().systemLanguage = "German";
+    session.Engine()->SetSystemLanguage("German");
     locale.Set(nullptr, nullptr, "de_AT.UTF-8");
     session.Engine().Frames(1);
     EXPECT_EQ(GamePicture("de", "title"), picture->sprite);

@@ -52,7 +52,6 @@ public:
     const EngineConfig& Config() const { return config_; }
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return routines_; }
-    InputState& InputQueue() { return input_; }
     Preferences& Prefs() { return *preferences_; }
     Clock& GetClock() { return *clock_; }
 
@@ -85,32 +84,32 @@ public:
         std::string systemLanguage;
         std::filesystem::path dataDir;
     };
-    State& GetState() { return state_; }
+    const State& GetState() const { return state_; }
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
     // Sets the screen size (a window resize, or a test).
     void SetScreenSize(int width, int height);
     // Delivers a focus change to every component, as the window does.
     void SetFocus(bool focused);
-
-    // Destroyed objects (scene objects, components, scenes) whose memory waits for
-    // the end of the frame, so code still running inside them stays valid.
-    void Bury(std::unique_ptr<Object> object);
-    void QueueDestroy(GameObject* object);
-    void QueueDestroy(Component* component);
-
-    // The update list: components that are enabled on active objects.
-    void RegisterUpdates(Component* component);
-    void UnregisterUpdates(Component* component);
-    void QueueStart(Component* component);
+    // The device's language as the platform reports it (a change of the device's settings, or a test).
+    void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
 
     // While a creation batch is open, creation handlers wait for its end.
     void BeginCreation();
     void EndCreation();
     bool InCreation() const { return creationDepth_ > 0; }
-    void NoteCreated(GameObject* object);
 
 private:
+    friend class EngineInternal;  // the engine's own sources: engine/src/core/EngineInternal.h
+
+    void Bury(std::unique_ptr<Object> object);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void RegisterUpdates(Component* component);
+    void UnregisterUpdates(Component* component);
+    void QueueStart(Component* component);
+    void NoteCreated(GameObject* object);
+
     void PollWindowEvents();
     void FlushStarts();
     template <class Call>
