@@ -1,8 +1,13 @@
 #include "testkit/TestEngine.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+
 namespace testkit {
 
-TestEngine::TestEngine(engine::SceneRegistry registry, engine::EngineConfig config) {
+TestEngine::TestEngine(engine::SceneRegistry registry, engine::EngineConfig config)
+    : objectsBefore_(engine::Object::LiveCount()) {
     config.headless = true;
     if (config.dataDir.empty()) config.dataDir = data_.Path();
     if (config.assetsDir.empty()) config.assetsDir = COUNT_ALONG_ASSETS_DIR;
@@ -11,7 +16,13 @@ TestEngine::TestEngine(engine::SceneRegistry registry, engine::EngineConfig conf
     engine_ = std::make_unique<engine::Engine>(std::move(config), std::move(registry));
 }
 
-TestEngine::~TestEngine() { engine_.reset(); }
+TestEngine::~TestEngine() {
+    engine_.reset();
+    size_t left = engine::Object::LiveCount();
+    if (left > objectsBefore_) {
+        ADD_FAILURE() << left - objectsBefore_ << " objects outlived the engine that made them";
+    }
+}
 
 engine::Scene* TestEngine::MakeScene(const std::string& name) {
     engine::Scene* scene =

@@ -11,7 +11,8 @@
 namespace testkit {
 
 // A real engine, headless, on a virtual clock, with its data in a temporary
-// folder and its log captured. Scenes are registered before it starts.
+// folder and its log captured. Scenes are registered before it starts. When it goes, every
+// object made while it ran must have gone with it (the test fails otherwise).
 class TestEngine {
 public:
     explicit TestEngine(engine::SceneRegistry registry = {}, engine::EngineConfig config = {});
@@ -34,6 +35,7 @@ private:
     LogCapture logs_;
     TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
+    size_t objectsBefore_ = 0;
 };
 
 }  // namespace testkit

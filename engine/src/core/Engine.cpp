@@ -83,6 +83,7 @@ Engine::~Engine() {
     gCurrent = this;
     scenes_.reset();  // runs OnDisable/OnDestroy of everything still loaded
     buried_.clear();
+    services_.Clear();  // caches may hold textures of the renderer
     systems_.clear();
     preferences_->Save();
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

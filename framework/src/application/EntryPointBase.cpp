@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Transform.h"
 #include "library/scene/EngineTools.h"
 #include "framework/sound/MediaPlayerBase.h"
@@ -26,10 +27,7 @@ struct GlobalContext {
     std::unique_ptr<NavigationControllerBase> navigation;
     engine::Ref<engine::GameObject> loading;
 };
-GlobalContext& Context() {
-    static GlobalContext context;
-    return context;
-}
+GlobalContext& Context() { return engine::Services::Current().Get<GlobalContext>(); }
 }  // namespace
 
 EntryPointBase* EntryPointBase::Current() { return Context().current.Get(); }

@@ -14,7 +14,7 @@ void UIButtonLockable::OnPointerClick(engine::PointerEventData& eventData) {
 
 void UIButtonLockable::OnPointerDown(engine::PointerEventData& eventData) {
     UIButtonLockableBase::OnPointerDown(eventData);
-    if (UseChildLock && !_pressedButton && IsInteractable()) Press();
+    if (UseChildLock && !Shared().pressedButton && IsInteractable()) Press();
 }
 
 void UIButtonLockable::OnPointerUp(engine::PointerEventData& eventData) {
@@ -27,20 +27,20 @@ void UIButtonLockable::OnEndDrag(engine::PointerEventData&) {
 }
 
 void UIButtonLockable::Press() {
-    _pressedButton = GetGameObject();
+    Shared().pressedButton = GetGameObject();
     if (DispatcherTimer* timer = _unlockTimer.Get()) timer->Begin();
     TuneBanner();
 }
 
 void UIButtonLockable::Unpress() {
     // Another button's hold is not this one's to end.
-    if (IsPressedButton()) _pressedButton = nullptr;
+    if (IsPressedButton()) Shared().pressedButton = nullptr;
     if (DispatcherTimer* timer = _unlockTimer.Get()) timer->Stop();
     FinishBanner();
 }
 
 void UIButtonLockable::FinishBanner() {
-    UIChildLockBannerBase* banner = _currentBanner.Get();
+    UIChildLockBannerBase* banner = Shared().currentBanner.Get();
     if (banner && IsOwnerOfBanner()) banner->Finish();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "framework/animation/DispatcherTimer.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
@@ -10,10 +11,9 @@
 
 namespace framework {
 
-engine::Ref<UIChildLockBannerBase> UIButtonLockableBase::_currentBanner;
-engine::Ref<engine::GameObject> UIButtonLockableBase::_ownerOfBanner;
-engine::Ref<engine::GameObject> UIButtonLockableBase::_pressedButton;
-std::string UIButtonLockableBase::_currentBannerTemplate;
+UIButtonLockableBase::SharedState& UIButtonLockableBase::Shared() {
+    return engine::Services::Current().Get<SharedState>();
+}
 
 void UIButtonLockableBase::Start() {
     if (!UseChildLock) return;
@@ -40,12 +40,12 @@ void UIButtonLockableBase::OnUnlocked(DispatcherTimer*) {
 }
 
 void UIButtonLockableBase::TuneBanner() {
-    UIChildLockBannerBase* banner = _currentBanner.Get();
+    UIChildLockBannerBase* banner = Shared().currentBanner.Get();
     if (!banner) {
         if (ShowBanner) CreateBanner();
     } else if (!IsOwnerOfBanner()) {
         if (ShowBanner) {
-            if (_currentBannerTemplate != ChildLockTemplate.Name()) {
+            if (Shared().currentBannerTemplate != ChildLockTemplate.Name()) {
                 DestroyBanners();
                 CreateBanner();
             } else {
@@ -55,7 +55,7 @@ void UIButtonLockableBase::TuneBanner() {
     } else {
         banner->Restart(this);
     }
-    _ownerOfBanner = GetGameObject();
+    Shared().ownerOfBanner = GetGameObject();
 }
 
 void UIButtonLockableBase::CreateBanner() {
@@ -73,21 +73,21 @@ void UIButtonLockableBase::CreateBanner() {
         library::SceneObjectExtendetMethods::Destroy(copy);
         return;
     }
-    _currentBanner = banner;
-    _currentBannerTemplate = ChildLockTemplate.Name();
+    Shared().currentBanner = banner;
+    Shared().currentBannerTemplate = ChildLockTemplate.Name();
     banner->Show(this);
 }
 
 void UIButtonLockableBase::DestroyBanners() {
-    if (UIChildLockBannerBase* banner = _currentBanner.Get()) {
+    if (UIChildLockBannerBase* banner = Shared().currentBanner.Get()) {
         engine::GameObject* object = banner->GetGameObject();
         // Not while its button is being switched off: that switches the banner off itself, and
         // switching a child off in the middle of it leaves the child's components running.
         if (object->ActiveInHierarchy()) object->SetActive(false);
         engine::GameObject::Destroy(object);
     }
-    _currentBanner = nullptr;
-    _ownerOfBanner = nullptr;
+    Shared().currentBanner = nullptr;
+    Shared().ownerOfBanner = nullptr;
 }
 
 void UIButtonLockableBase::ReleaseForGood() {

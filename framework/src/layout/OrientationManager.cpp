@@ -2,12 +2,18 @@
 
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace framework {
 
+namespace {
+struct OrientationEvents {
+    engine::Event<ScreenOrientation> changed;
+};
+}  // namespace
+
 engine::Event<ScreenOrientation>& OrientationManager::orientationChangedEvent() {
-    static engine::Event<ScreenOrientation> event;
-    return event;
+    return engine::Services::Current().Get<OrientationEvents>().changed;
 }
 
 engine::Event<ScreenOrientation>::Token OrientationManager::Subscribe(

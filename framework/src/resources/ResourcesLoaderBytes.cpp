@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/resources/ResourcePath.h"
@@ -66,8 +67,7 @@ const std::vector<std::string>& ResourcesLoaderBytes::ImageExtensions() {
 
 std::map<std::string, ResourcesLoaderBytes::CachedSheet>&
 ResourcesLoaderBytes::TexturesFromBytes() {
-    static std::map<std::string, CachedSheet> cache;
-    return cache;
+    return engine::Services::Current().Get<std::map<std::string, CachedSheet>>();
 }
 
 void ResourcesLoaderBytes::ClearCache() { TexturesFromBytes().clear(); }

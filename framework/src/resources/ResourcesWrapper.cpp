@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Services.h"
 #include "engine/render/Texture.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/resources/ResourcePath.h"
@@ -11,8 +12,7 @@
 namespace framework {
 
 std::vector<std::shared_ptr<engine::Texture>>& ResourcesWrapper::TexturesFromBytes() {
-    static std::vector<std::shared_ptr<engine::Texture>> textures;
-    return textures;
+    return engine::Services::Current().Get<std::vector<std::shared_ptr<engine::Texture>>>();
 }
 
 std::shared_ptr<engine::Texture> ResourcesWrapper::Load(const std::string& path) {

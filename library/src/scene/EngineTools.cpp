@@ -10,11 +10,19 @@
 #include "engine/platform/Preferences.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Services.h"
 #include "library/scene/BehaviourExtensions.h"
 #include "library/scene/SceneObjectExtendetMethods.h"
 
 namespace library {
 namespace {
+
+// What the game's root objects come from, and the listener found last.
+struct EngineToolsState {
+    EngineTools::RootProvider rootProvider;
+    engine::Ref<engine::AudioListener> listener;
+};
+EngineToolsState& State() { return engine::Services::Current().Get<EngineToolsState>(); }
 
 constexpr std::string_view kUiTag = "UI";
 constexpr size_t kMostSceneIdDigits = 9;  // every such number fits in an int
@@ -45,8 +53,7 @@ engine::GameObject* FindActiveWithTag(std::string_view tag) {
 }  // namespace
 
 EngineTools::RootProvider& EngineTools::Provider() {
-    static RootProvider provider;
-    return provider;
+    return State().rootProvider;
 }
 
 void EngineTools::SetRootProvider(RootProvider provider) { Provider() = std::move(provider); }
@@ -116,7 +123,7 @@ void EngineTools::SetSoundVolume(float volume) {
 }
 
 engine::AudioListener* EngineTools::Listener() {
-    static engine::Ref<engine::AudioListener> cached;
+    engine::Ref<engine::AudioListener>& cached = State().listener;
     if (cached && cached->IsActiveAndEnabled()) return cached.Get();
     cached = engine::AudioListener::Active();
     if (cached) return cached.Get();

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/core/Format.h"
+#include "engine/core/Services.h"
 #include "engine/scene/GameObject.h"
 #include "library/scene/TransformExtensions.h"
 
 namespace library {
 
 TimersFactory& TimersFactory::Instance() {
-    static TimersFactory instance;
-    return instance;
+    return engine::Services::Current().Get<TimersFactory>(
+        [] { return std::unique_ptr<TimersFactory>(new TimersFactory()); });
 }
 
 TimersFactory::TimersFactory() { Init(); }

@@ -1,5 +1,7 @@
 #include "library/utility/RandomGenerator.h"
 
+#include "engine/core/Services.h"
+
 namespace library {
 
 RandomGenerator::RandomGenerator() : engine_(std::random_device{}()) {}
@@ -15,9 +17,6 @@ int RandomGenerator::Next(int max) {
     return std::uniform_int_distribution<int>(0, max - 1)(engine_);
 }
 
-RandomGenerator& RandomGenerator::Shared() {
-    static RandomGenerator shared;
-    return shared;
-}
+RandomGenerator& RandomGenerator::Shared() { return engine::Services::Current().Get<RandomGenerator>(); }
 
 }  // namespace library

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/platform/Input.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -54,6 +55,8 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     Preferences& Prefs() { return *preferences_; }
     Clock& GetClock() { return *clock_; }
+    // The shared state of the layers above: it lives as long as this engine.
+    Services& GetServices() { return services_; }
 
     void AddSystem(std::unique_ptr<EngineSystem> system);
     template <class T>
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    Services services_;
     std::vector<Component*> updating_;
     bool updatesDirty_ = false;
     std::vector<Ref<Component>> startQueue_;

@@ -37,9 +37,9 @@ public:
     static void DestroyBanners();
 
     // The shared banner, the button that owns it and the lockable button being held.
-    static UIChildLockBannerBase* CurrentBanner() { return _currentBanner.Get(); }
-    static engine::GameObject* OwnerOfBanner() { return _ownerOfBanner.Get(); }
-    static engine::GameObject* PressedButton() { return _pressedButton.Get(); }
+    static UIChildLockBannerBase* CurrentBanner() { return Shared().currentBanner.Get(); }
+    static engine::GameObject* OwnerOfBanner() { return Shared().ownerOfBanner.Get(); }
+    static engine::GameObject* PressedButton() { return Shared().pressedButton.Get(); }
 
 protected:
     // With the gate on: takes the application's banner and sets up the hold timer.
@@ -48,22 +48,25 @@ protected:
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
 
-    bool IsOwnerOfBanner() const { return _ownerOfBanner.Get() == GetGameObject(); }
-    bool IsPressedButton() const { return _pressedButton.Get() == GetGameObject(); }
+    bool IsOwnerOfBanner() const { return Shared().ownerOfBanner.Get() == GetGameObject(); }
+    bool IsPressedButton() const { return Shared().pressedButton.Get() == GetGameObject(); }
 
     engine::Ref<DispatcherTimer> _unlockTimer;
-    static engine::Ref<UIChildLockBannerBase> _currentBanner;
-    static engine::Ref<engine::GameObject> _ownerOfBanner;
-    static engine::Ref<engine::GameObject> _pressedButton;
+    // The banner and the held button, shared by every lockable button of the running engine.
+    struct SharedState {
+        engine::Ref<UIChildLockBannerBase> currentBanner;
+        engine::Ref<engine::GameObject> ownerOfBanner;
+        engine::Ref<engine::GameObject> pressedButton;
+        // The template the shared banner was made from: a button with another template
+        // replaces the banner instead of borrowing it.
+        std::string currentBannerTemplate;
+    };
+    static SharedState& Shared();
 
 private:
     void OnUnlocked(DispatcherTimer* timer);
     void CreateBanner();
     void ReleaseForGood();
-
-    // The template the shared banner was made from: a button with another template replaces
-    // the banner instead of borrowing it.
-    static std::string _currentBannerTemplate;
 };
 
 }  // namespace framework

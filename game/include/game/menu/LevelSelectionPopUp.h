@@ -28,7 +28,7 @@ protected:
     void Start() override;
 
 private:
-    ApplicationRoot* _applicationRoot = nullptr;
+    engine::Ref<ApplicationRoot> _applicationRoot;
 };
 
 }  // namespace game
