@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/Check.h"
 
 #include <vector>
 
@@ -40,6 +41,7 @@ void Object::Invalidate() {
     if (handle_.index == 0) return;
     ObjectTable& table = Table();
     Slot& slot = table.slots[handle_.index];
+    DEBUG_ASSERT(slot.object == this && slot.generation == handle_.generation);
     if (slot.object == this && slot.generation == handle_.generation) {
         slot.object = nullptr;
         ++slot.generation;

@@ -1,11 +1,10 @@
 #include "core/ResourceCache.h"
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -30,25 +29,11 @@ void EraseUnused(Map& map) {
 
 ResourceCache::ResourceCache(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::optional<std::vector<uint8_t>> ResourceCache::ReadFile(const std::filesystem::path& file) {
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!stream) return std::nullopt;
-    Sint64 size = SDL_RWsize(stream);
-    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    size_t read = bytes.empty() ? 0 : SDL_RWread(stream, bytes.data(), 1, bytes.size());
-    SDL_RWclose(stream);
-    if (read != bytes.size()) return std::nullopt;
-    return bytes;
-}
-
 std::optional<std::vector<uint8_t>> ResourceCache::ReadFirst(
     const std::string& path, const std::vector<std::string>& extensions,
     std::string* foundExtension) const {
     for (const auto& extension : extensions) {
-        std::filesystem::path file = root_ / (path + extension);
-        std::error_code error;
-        if (extension.empty() && std::filesystem::is_directory(file, error)) continue;
-        if (auto bytes = ReadFile(file)) {
+        if (auto bytes = FileReader::ReadAll(root_ / (path + extension))) {
             if (foundExtension) *foundExtension = extension;
             return bytes;
         }
@@ -87,7 +72,7 @@ std::vector<std::shared_ptr<Sprite>> ResourceCache::Sprites(const std::string& p
     if (!texture) return {};
     std::string name = std::filesystem::path(path).filename().string();
     std::vector<SpriteSheet::Frame> frames;
-    if (auto description = ReadFile(root_ / (path + ".meta"))) {
+    if (auto description = FileReader::ReadAll(root_ / (path + ".meta"))) {
         std::string text(description->begin(), description->end());
         frames = SpriteSheet::Parse(text, texture->Width(), texture->Height(), name);
     } else {
@@ -125,13 +110,7 @@ std::shared_ptr<const std::vector<uint8_t>> ResourceCache::Bytes(const std::stri
 bool ResourceCache::Exists(const std::string& path) const {
     for (const auto* extensions : {&kPictureExtensions, &kTextExtensions, &kBytesExtensions}) {
         for (const auto& extension : *extensions) {
-            std::filesystem::path file = root_ / (path + extension);
-            std::error_code error;
-            if (extension.empty() && std::filesystem::is_directory(file, error)) continue;
-            if (SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb")) {
-                SDL_RWclose(stream);
-                return true;
-            }
+            if (FileReader::Exists(root_ / (path + extension))) return true;
         }
     }
     return false;

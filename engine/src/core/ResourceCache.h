@@ -29,7 +29,6 @@ public:
     void UnloadUnused();
 
     // Reads a whole file through SDL (which also reaches into an Android package).
-    static std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);
 
 private:
     // The first extension under which the file exists, with its content.

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/Check.h"
 
 namespace engine {
 namespace {
@@ -86,10 +87,8 @@ glm::vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(const glm::vec2& unitsPerSecond) {
-    if (!std::isfinite(unitsPerSecond.x) || !std::isfinite(unitsPerSecond.y)) {
-        Log::Error("Velocity of '{0}' must be finite; ignored", GetGameObject()->Name());
-        return;
-    }
+    CHECK_OR_RETURN_VOID(std::isfinite(unitsPerSecond.x) && std::isfinite(unitsPerSecond.y),
+                         "Velocity of '{0}' must be finite; ignored", GetGameObject()->Name());
     if (type_ == RigidbodyType2D::Static) return;
     velocity_ = unitsPerSecond;
     Physics2D* physics = Physics2D::Current();
@@ -101,20 +100,16 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (!std::isfinite(degreesPerSecond)) {
-        Log::Error("Angular velocity of '{0}' must be finite; ignored", GetGameObject()->Name());
-        return;
-    }
+    CHECK_OR_RETURN_VOID(std::isfinite(degreesPerSecond), "Angular velocity of '{0}' must be finite; ignored",
+                         GetGameObject()->Name());
     if (type_ == RigidbodyType2D::Static) return;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
-    if (!std::isfinite(scale)) {
-        Log::Error("Gravity scale of '{0}' must be finite; ignored", GetGameObject()->Name());
-        return;
-    }
+    CHECK_OR_RETURN_VOID(std::isfinite(scale), "Gravity scale of '{0}' must be finite; ignored",
+                         GetGameObject()->Name());
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -26,12 +27,7 @@ const char* const kSystemFontFolders[] = {"/usr/share/fonts", "/system/fonts"};
 
 // Fonts shipped with the game sit directly in Resources/Fonts; they are opened through SDL,
 // which also reaches into an Android package, where no folder can be listed.
-bool ShippedFontExists(const std::filesystem::path& file) {
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!stream) return false;
-    SDL_RWclose(stream);
-    return true;
-}
+bool ShippedFontExists(const std::filesystem::path& file) { return FileReader::Exists(file); }
 
 // Walks a folder once, noting where each wanted file name is.
 void NoteFontFiles(const std::filesystem::path& folder,

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Check.h"
 #include "core/EngineInternal.h"
 
 namespace engine {
@@ -37,10 +38,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
     }
     Engine* engine = Engine::Current();
     Scene* scene = engine ? engine->Scenes().SceneForNewObjects() : nullptr;
-    if (!scene) {
-        Log::Error("GameObject '{0}' created with no engine or scene", raw->Name());
-        return nullptr;
-    }
+    CHECK_OR_RETURN(scene, nullptr, "GameObject '{0}' created with no engine or scene", raw->Name());
     scene->AddRoot(std::move(object), scene->roots_.size());
     return raw;
 }

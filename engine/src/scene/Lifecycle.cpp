@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Check.h"
 #include "core/EngineInternal.h"
 
 namespace engine {
@@ -139,10 +140,8 @@ void Lifecycle::DestroyObjectNow(GameObject* object) {
 
 void Lifecycle::DestroyComponentNow(Component* component) {
     if (!component || component->destroyed_) return;
-    if (dynamic_cast<Transform*>(component)) {
-        Log::Error("A transform cannot be destroyed; destroy its object instead");
-        return;
-    }
+    CHECK_OR_RETURN_VOID(!dynamic_cast<Transform*>(component),
+                         "A transform cannot be destroyed; destroy its object instead");
     GameObject* object = component->gameObject_;
     DisableComponent(component, true);
     if (component->awoken_) Call(component, &Component::OnDestroy, "OnDestroy");

@@ -5,6 +5,7 @@
 #include "scene/Lifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Check.h"
 #include "core/EngineInternal.h"
 
 namespace engine {
@@ -44,12 +45,13 @@ SceneManager::~SceneManager() {
     while (!scenes_.empty()) Unload(scenes_.back().get());
 }
 
+namespace {
+constexpr const char* kNotInTheList = "Scene '{0}' couldn't be loaded because it is not in the scene list";
+}  // namespace
+
 Scene* SceneManager::Build(const std::string& name) {
     const SceneBuilder* builder = registry_.BuilderOf(name);
-    if (!builder) {
-        Log::Error("Scene '{0}' couldn't be loaded because it is not in the scene list", name);
-        return nullptr;
-    }
+    CHECK_OR_RETURN(builder, nullptr, kNotInTheList, name);
     auto scene = std::make_unique<Scene>(name, registry_.BuildIndexOf(name));
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
@@ -72,10 +74,7 @@ Scene* SceneManager::Build(const std::string& name) {
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    if (!registry_.Contains(name)) {
-        Log::Error("Scene '{0}' couldn't be loaded because it is not in the scene list", name);
-        return nullptr;
-    }
+    CHECK_OR_RETURN(registry_.Contains(name), nullptr, kNotInTheList, name);
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> others;
         for (auto& scene : scenes_) {
@@ -92,7 +91,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
                                                              LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     if (!registry_.Contains(name)) {
-        Log::Error("Scene '{0}' couldn't be loaded because it is not in the scene list", name);
+        Log::Error(kNotInTheList, name);
         operation->failed_ = true;
         operation->done_ = true;
         operation->progress_ = 1.0f;

@@ -1,7 +1,5 @@
 #include "framework/resources/AssetBundle.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -12,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
+#include "engine/platform/FileReader.h"
 #include "framework/resources/ResourcePath.h"
 
 namespace framework {
@@ -35,34 +34,6 @@ std::string ObjectName(const std::string& assetName) {
         name.erase(0, kResourcesPrefix.size());
     }
     return name;
-}
-
-// The whole file, or nothing with the reason; larger than `maxBytes` is refused unread.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file,
-                                                  uint64_t maxBytes, std::string& problem) {
-    std::error_code error;
-    SDL_RWops* stream = std::filesystem::is_directory(file, error)
-                            ? nullptr
-                            : SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!stream) {
-        problem = engine::Format("cannot open '{0}'", file.string());
-        return std::nullopt;
-    }
-    Sint64 size = SDL_RWsize(stream);
-    if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
-        SDL_RWclose(stream);
-        problem = engine::Format("'{0}' has the wrong size ({1} bytes, at most {2} expected)",
-                                 file.string(), size, maxBytes);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    size_t read = bytes.empty() ? 0 : SDL_RWread(stream, bytes.data(), 1, bytes.size());
-    SDL_RWclose(stream);
-    if (read != bytes.size()) {
-        problem = engine::Format("'{0}' could not be read to its end", file.string());
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 std::shared_ptr<AssetBundle> Refuse(const std::string& name, const std::string& problem) {
@@ -107,7 +78,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     std::filesystem::path manifestFile = archive;
     manifestFile += ".manifest";
     auto manifestBytes =
-        ReadWholeFile(manifestFile, AssetBundleManifest::kMaxManifestBytes, problem);
+        engine::FileReader::ReadAll(manifestFile, AssetBundleManifest::kMaxManifestBytes, &problem);
     if (!manifestBytes) return Refuse(name, problem);
     auto manifest = AssetBundleManifest::Parse(
         std::string_view(reinterpret_cast<const char*>(manifestBytes->data()),
@@ -115,7 +86,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
         problem);
     if (!manifest) return Refuse(name, problem);
     // The manifest says how long the archive is, so a longer file is refused before reading.
-    auto archiveBytes = ReadWholeFile(archive, manifest->ArchiveSize(), problem);
+    auto archiveBytes = engine::FileReader::ReadAll(archive, manifest->ArchiveSize(), &problem);
     if (!archiveBytes) return Refuse(name, problem);
     return Build(name, *manifest, std::move(*archiveBytes));
 }

@@ -1,7 +1,5 @@
 #include "framework/resources/ResourcesLoaderBytes.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +12,7 @@
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/platform/FileReader.h"
 #include "framework/resources/ResourcePath.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/YAMLParser.h"
@@ -21,14 +20,7 @@
 namespace framework {
 namespace {
 bool StoreFileExists(const std::string& relative) {
-    std::filesystem::path file = engine::Application::ResourcesPath() / relative;
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return false;
-    // Through SDL, which also reaches into an Android package.
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!stream) return false;
-    SDL_RWclose(stream);
-    return true;
+    return engine::FileReader::Exists(engine::Application::ResourcesPath() / relative);
 }
 
 // Pictures are cached by their path without extension, whichever way the caller wrote it.
