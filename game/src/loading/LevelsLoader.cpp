@@ -16,8 +16,10 @@ LevelsLoaderBehaviour* LevelsLoader::LoaderComponent() {
         if (!object) return nullptr;
         component = object->AddComponent<LevelsLoaderBehaviour>();
     }
-    component->ProgressChanged.Subscribe([this](float progress) { ProgressChanged.Raise(progress); });
-    component->onLoadComplete.Subscribe([this] { library::Displayer::Instance().Hide(this); });
+    progressConnection_ = engine::ScopedConnection<float>(
+        component->ProgressChanged, [this](float progress) { ProgressChanged.Raise(progress); });
+    completeConnection_ = engine::ScopedConnection<>(
+        component->onLoadComplete, [this] { library::Displayer::Instance().Hide(this); });
     engine::Engine::Current()->Scenes().DontDestroyOnLoad(component->GetGameObject());
     loaderComponent = component;
     return component;

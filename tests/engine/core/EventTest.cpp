@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
 
@@ -54,6 +56,31 @@ TEST(EventTest, ScopedConnectionUnsubscribesOnDestruction) {
     event.Raise(7);
     EXPECT_EQ(5, sum);
     EXPECT_TRUE(event.Empty());
+}
+
+TEST(EventTest, AConnectionThatOutlivesItsEventLetsItGo) {
+    ScopedConnection<int> connection;
+    int sum = 0;
+    {
+        auto event = std::make_unique<Event<int>>();
+        connection = ScopedConnection<int>(*event, [&](int v) { sum += v; });
+        EXPECT_TRUE(connection.Connected());
+        event->Raise(2);
+    }
+    EXPECT_FALSE(connection.Connected());
+    connection.Disconnect();  // must not reach the freed event (the sanitizer build checks)
+    EXPECT_EQ(2, sum);
+}
+
+TEST(EventTest, ACopiedEventKeepsTheHandlersButNotTheConnections) {
+    auto original = std::make_unique<Event<>>();
+    int calls = 0;
+    ScopedConnection<> connection(*original, [&] { ++calls; });
+    Event<> copy(*original);
+    original.reset();
+    EXPECT_FALSE(connection.Connected()) << "the copy is not the event it was made on";
+    copy.Raise();
+    EXPECT_EQ(1, calls);
 }
 
 TEST(FormatTest, IndexedAndSequentialPlaceholders) {

@@ -19,6 +19,15 @@ public:
     using Token = uint64_t;
     using Function = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy has the same handlers but a life of its own.
+    Event(const Event& other) : handlers_(other.handlers_), nextToken_(other.nextToken_) {}
+    Event& operator=(const Event& other) {
+        handlers_ = other.handlers_;
+        nextToken_ = other.nextToken_;
+        return *this;
+    }
+
     // Subscribes a member function; unsubscribe with the same pair.
     template <class T>
     void Subscribe(T* object, void (T::*method)(Args...)) {
@@ -51,6 +60,9 @@ public:
     bool Empty() const { return handlers_->empty(); }
     size_t Count() const { return handlers_->size(); }
     void Clear() { handlers_ = std::make_shared<std::vector<Handler>>(); }
+
+    // Expires when this event goes: a connection that outlives it then leaves it alone.
+    std::weak_ptr<const char> Lifetime() const { return lifetime_; }
 
 private:
     struct Handler {
@@ -86,31 +98,36 @@ private:
 
     std::shared_ptr<std::vector<Handler>> handlers_ = std::make_shared<std::vector<Handler>>();
     Token nextToken_ = 1;
+    std::shared_ptr<const char> lifetime_ = std::make_shared<const char>('\0');
 };
 
-// Unsubscribes a callable when it goes out of scope.
+// A subscription held by its subscriber: it unsubscribes the callable when it goes out of
+// scope, unless the event went first.
 template <class... Args>
 class ScopedConnection {
 public:
     ScopedConnection() = default;
     ScopedConnection(Event<Args...>& event, typename Event<Args...>::Function function)
-        : event_(&event), token_(event.Subscribe(std::move(function))) {}
+        : event_(&event), lifetime_(event.Lifetime()), token_(event.Subscribe(std::move(function))) {}
     ~ScopedConnection() { Disconnect(); }
     ScopedConnection(ScopedConnection&& other) noexcept { *this = std::move(other); }
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         Disconnect();
         event_ = other.event_;
+        lifetime_ = std::move(other.lifetime_);
         token_ = other.token_;
         other.event_ = nullptr;
         return *this;
     }
     void Disconnect() {
-        if (event_) event_->Unsubscribe(token_);
+        if (event_ && !lifetime_.expired()) event_->Unsubscribe(token_);
         event_ = nullptr;
     }
+    bool Connected() const { return event_ && !lifetime_.expired(); }
 
 private:
     Event<Args...>* event_ = nullptr;
+    std::weak_ptr<const char> lifetime_;
     typename Event<Args...>::Token token_ = 0;
 };
 

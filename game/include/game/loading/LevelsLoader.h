@@ -26,6 +26,9 @@ public:
 
 private:
     engine::Ref<LevelsLoaderBehaviour> loaderComponent;
+    // The component outlives a loader that is replaced: these end with the loader.
+    engine::ScopedConnection<float> progressConnection_;
+    engine::ScopedConnection<> completeConnection_;
 };
 
 }  // namespace game
