@@ -18,8 +18,8 @@ class GameSession {
 public:
     struct Options {
         std::string systemLanguage = "English";
-        std::filesystem::path dataDir;    // empty: a fresh temporary folder
-        std::filesystem::path assetsDir;  // empty: the game's assets
+        std::filesystem::path dataDir{};    // empty: a fresh temporary folder
+        std::filesystem::path assetsDir{};  // empty: the game's assets
         int width = 1920;
         int height = 1080;
     };
