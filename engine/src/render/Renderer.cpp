@@ -44,7 +44,6 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 }
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {
     ttfStarted_ = TTF_Init() == 0;  // counted: each engine starts and stops its own use
@@ -479,34 +478,40 @@ bool Renderer::ClipToView(SDL_FRect& rect) const {
     return visible.z > 0.0f && visible.w > 0.0f;
 }
 
-SurfacePtr Renderer::ReadBackBuffer() {
+Frame Renderer::ReadBackBuffer() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(device_.get(), &width, &height) != 0) return nullptr;
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!frame) return nullptr;
-    if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
-                             frame->pitch) != 0) {
+    if (SDL_GetRendererOutputSize(device_.get(), &width, &height) != 0 || width <= 0 || height <= 0)
+        return {};
+    Frame frame{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+                             width * 4) != 0) {
         Log::Error("The frame cannot be read: {0}", SDL_GetError());
-        return nullptr;
+        return {};
     }
     return frame;
 }
 
-SurfacePtr Renderer::CaptureFrame() {
-    if (!device_) return nullptr;
+Frame Renderer::CaptureFrame() {
+    if (!device_) return {};
     // A window's back buffer is undefined after presenting: draw the frame again to read it.
     if (window_) DrawScene();
     return ReadBackBuffer();
 }
 
-bool Renderer::WritePng(SDL_Surface* frame, const std::filesystem::path& path) {
+bool Renderer::WritePng(const Frame& frame, const std::filesystem::path& path) {
     if (!frame) {
         Log::Error("No frame to save as '{0}'", path.string());
         return false;
     }
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (IMG_SavePNG(frame, path.string().c_str()) != 0) {
+    // SDL only reads the pixels through this surface.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(frame.rgba.data()), frame.width, frame.height, 32, frame.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    bool saved = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) {
         Log::Error("Screenshot '{0}' cannot be written: {1}", path.string(), IMG_GetError());
         return false;
     }
@@ -514,8 +519,7 @@ bool Renderer::WritePng(SDL_Surface* frame, const std::filesystem::path& path) {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
-    SurfacePtr frame = CaptureFrame();
-    return WritePng(frame.get(), path);
+    return WritePng(CaptureFrame(), path);
 }
 
 void Renderer::SaveScreenshotAfterFrame(const std::filesystem::path& path) {
@@ -540,13 +544,13 @@ void Renderer::WriteDueScreenshots() {
     bool periodicDue = periodicInterval_ > 0 && Time::TimeSinceStart() >= nextPeriodicShot_;
     if (pendingShots_.empty() && !periodicDue) return;
     // Read straight from the frame just drawn, before it is presented.
-    SurfacePtr frame = ReadBackBuffer();
-    for (const auto& path : pendingShots_) WritePng(frame.get(), path);
+    Frame frame = ReadBackBuffer();
+    for (const auto& path : pendingShots_) WritePng(frame, path);
     pendingShots_.clear();
     if (periodicDue) {
         char name[32];
         std::snprintf(name, sizeof(name), "screenshot_%05d.png", ++periodicCount_);
-        WritePng(frame.get(), periodicFolder_ / name);
+        WritePng(frame, periodicFolder_ / name);
         while (nextPeriodicShot_ <= Time::TimeSinceStart()) nextPeriodicShot_ += periodicInterval_;
     }
 }

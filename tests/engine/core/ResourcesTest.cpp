@@ -111,7 +111,7 @@ TEST_F(ResourcesTest, SpriteSheetGivesItsNamedSprites) {
     for (int i = 0; i < 4; ++i) {
         MakeImage(canvas, {i * 50.0f, 0}, {50, 50}, {1, 1, 1, 1})->sprite = sprites[i];
     }
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     for (int i = 0; i < 4; ++i) EXPECT_PIXEL(frame, i * 50 + 25, 75, expected[i] / 255.0f);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ResourcesTest, PicturesDecodeFromBytesWhateverTheirFormat) {
     MakeImage(canvas, {0, 0}, {16, 8}, {1, 1, 1, 1})->sprite = fromJpeg;
     MakeImage(canvas, {100, 0}, {96, 96}, kRed);
     MakeImage(canvas, {100, 0}, {96, 96}, {1, 1, 1, 1})->sprite = ball;
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 8, 95, kBlue);
     EXPECT_PIXEL(frame, 102, 97, kRed);
 }
@@ -203,9 +203,9 @@ TEST_F(ResourcesTest, SoftEdgesDoNotDarkenWhenAPictureIsStretched) {
     GameObject* canvas = MakeCanvas();
     MakeImage(canvas, {0, 0}, {200, 100}, {1, 1, 1, 1}, "White");
     MakeImage(canvas, {0, 0}, {200, 100}, {1, 1, 1, 1}, "Stretched")->sprite = sprite;
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     int darkest = 255;
-    for (int x = 0; x < 200; ++x) darkest = std::min(darkest, PixelAt(frame.get(), x, 50).g);
+    for (int x = 0; x < 200; ++x) darkest = std::min(darkest, PixelAt(frame, x, 50).g);
     EXPECT_GE(darkest, 250);
 }
 

@@ -185,7 +185,7 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnOnACanvasAndInTheWorld) {
     inWorld->startColor = kGreen;
     inWorld->bursts = {{0.0f, 1}};
 
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     ASSERT_TRUE(frame);
     EXPECT_PIXEL(frame, 50, 49, kRed);
     EXPECT_PIXEL(frame, 58, 42, kRed);
@@ -197,7 +197,7 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnOnACanvasAndInTheWorld) {
 
     engine.Frames(kFramesPerSecond / 2 - 2);
     frame = DrawFrame(engine);  // half way through the red particle's life
-    EXPECT_NEAR(128, PixelAt(frame.get(), 50, 49).r, 6);
+    EXPECT_NEAR(128, PixelAt(frame, 50, 49).r, 6);
 
     inWorld->SetEnabled(false);
     frame = DrawFrame(engine);
@@ -212,7 +212,7 @@ TEST_F(ParticleSystemTest, SpriteParticlesShowTheirPictureUpright) {
     system->sprite = Sprite::WholeTexture(QuadrantTexture(), "quadrants");
     system->startSize = 40;
     system->bursts = {{0.0f, 1}};
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     ASSERT_TRUE(frame);
     // 40 pixels around (100, 50): rows 30..70 from the top.
     EXPECT_PIXEL(frame, 90, 40, kRed);

@@ -43,12 +43,11 @@ inline engine::EngineConfig Screen(int width, int height, std::string assetsDir 
 inline std::string FixtureAssets() { return std::string(COUNT_ALONG_TEST_DATA_DIR) + "/render"; }
 
 // A pixel of an RGBA32 frame; rows count from the top, as in the PNG.
-inline Rgba PixelAt(SDL_Surface* frame, int x, int rowFromTop) {
-    EXPECT_TRUE(frame && x >= 0 && x < frame->w && rowFromTop >= 0 && rowFromTop < frame->h)
-        << "pixel " << x << "," << rowFromTop << " is outside the frame";
-    if (!frame || x < 0 || x >= frame->w || rowFromTop < 0 || rowFromTop >= frame->h) return {};
-    const auto* row = static_cast<const Uint8*>(frame->pixels) + rowFromTop * frame->pitch;
-    const Uint8* p = row + x * 4;
+inline Rgba PixelAt(const engine::Frame& frame, int x, int rowFromTop) {
+    bool inside = x >= 0 && x < frame.width && rowFromTop >= 0 && rowFromTop < frame.height;
+    EXPECT_TRUE(inside) << "pixel " << x << "," << rowFromTop << " is outside the frame";
+    if (!inside) return {};
+    const uint8_t* p = frame.Pixel(x, rowFromTop);
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -69,14 +68,22 @@ inline std::string Describe(const Rgba& c) {
 }
 
 // A PNG read back as RGBA32.
-inline engine::SurfacePtr LoadPng(const std::filesystem::path& path) {
-    engine::SurfacePtr loaded(IMG_Load(path.string().c_str()));
-    if (!loaded) return nullptr;
-    return engine::SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+inline engine::Frame LoadPng(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!converted) return {};
+    engine::Frame frame{converted->w, converted->h, {}};
+    for (int row = 0; row < converted->h; ++row) {
+        const auto* pixels = static_cast<const uint8_t*>(converted->pixels) + row * converted->pitch;
+        frame.rgba.insert(frame.rgba.end(), pixels, pixels + converted->w * 4);
+    }
+    SDL_FreeSurface(converted);
+    return frame;
 }
 
 // Runs one frame and reads it back.
-inline engine::SurfacePtr DrawFrame(testkit::TestEngine& engine) {
+inline engine::Frame DrawFrame(testkit::TestEngine& engine) {
     engine.Frames(1);
     return engine::Renderer::Current()->CaptureFrame();
 }
@@ -84,7 +91,7 @@ inline engine::SurfacePtr DrawFrame(testkit::TestEngine& engine) {
 // Expects the colour at a pixel (rows from the top).
 #define EXPECT_PIXEL(frame, x, row, colour)                                          \
     do {                                                                             \
-        rendertest::Rgba actual_ = rendertest::PixelAt((frame).get(), (x), (row));   \
+        rendertest::Rgba actual_ = rendertest::PixelAt((frame), (x), (row));   \
         rendertest::Rgba wanted_ = rendertest::ToRgba(colour);                       \
         EXPECT_TRUE(rendertest::Near(actual_, wanted_))                              \
             << "at " << (x) << "," << (row) << ": " << rendertest::Describe(actual_) \

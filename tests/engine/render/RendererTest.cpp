@@ -48,10 +48,10 @@ protected:
 TEST_F(RendererTest, YUpRectangleNearTheBottomLeftLandsAtTheBottomLeftOfTheFrameAndPng) {
     GameObject* canvas = MakeCanvas();
     MakeImage(canvas, {10, 10}, {40, 20}, kRed);
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     ASSERT_TRUE(frame);
-    ASSERT_EQ(200, frame->w);
-    ASSERT_EQ(100, frame->h);
+    ASSERT_EQ(200, frame.width);
+    ASSERT_EQ(100, frame.height);
     // y 10..30 up from the bottom are rows 70..90 from the top.
     EXPECT_PIXEL(frame, 12, 88, kRed);
     EXPECT_PIXEL(frame, 48, 71, kRed);
@@ -61,7 +61,7 @@ TEST_F(RendererTest, YUpRectangleNearTheBottomLeftLandsAtTheBottomLeftOfTheFrame
     testkit::TempDir folder;
     std::filesystem::path png = folder.Path() / "shot.png";
     ASSERT_TRUE(Renderer::Current()->SaveScreenshot(png));
-    SurfacePtr loaded = LoadPng(png);
+    Frame loaded = LoadPng(png);
     ASSERT_TRUE(loaded);
     EXPECT_PIXEL(loaded, 12, 88, kRed);
     EXPECT_PIXEL(loaded, 30, 20, glm::vec4(0, 0, 0, 1));
@@ -108,7 +108,7 @@ TEST_F(RendererTest, WorldSpritesAreMirroredTurnedAndFlippedAsTheirTransformsSay
             sprite->GetTransform()->SetLocalScale(c.scale);
             sprite->flipX = c.flipX;
             sprite->flipY = c.flipY;
-            SurfacePtr frame = DrawFrame(engine);
+            Frame frame = DrawFrame(engine);
             // The sprite covers x 50..150 and the whole height.
             EXPECT_PIXEL(frame, 75, 25, c.topLeft);
             EXPECT_PIXEL(frame, 125, 25, c.topRight);
@@ -126,7 +126,7 @@ TEST_F(RendererTest, CanvasImageTurnedHalfwayAboutYIsMirrored) {
     rect->pivot = {0.5f, 0.5f};
     rect->anchoredPosition = {100, 50};
     rect->SetLocalEulerAngles({0, 180, 0});
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 75, 25, kGreen);
     EXPECT_PIXEL(frame, 125, 25, kRed);
     EXPECT_PIXEL(frame, 75, 75, kYellow);
@@ -147,7 +147,7 @@ TEST_F(RendererTest, NestedRotationsAddUp) {
     grandchild->GetRectTransform()->anchorMin =
         grandchild->GetRectTransform()->anchorMax = {0.5f, 0.5f};
     grandchild->GetRectTransform()->pivot = {0.5f, 0.5f};
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 100, 100 - 1 - 80, kRed);                   // the child at (100, 80)
     EXPECT_PIXEL(frame, 80, 100 - 1 - 80, kBlue);                   // the grandchild at (80, 80)
     EXPECT_PIXEL(frame, 130, 100 - 1 - 50, glm::vec4(0, 0, 0, 1));  // not where it is unturned
@@ -161,7 +161,7 @@ TEST_F(RendererTest, WorldSpritesSortByOrderThenHierarchyAndCanvasesDrawOverThem
     auto solid = [](glm::vec4 c) { return PaintedTexture(8, 8, [c](int, int) { return c; }); };
     SpriteRenderer* first = MakeSprite(solid(kRed), 8.0f, "First");
     SpriteRenderer* second = MakeSprite(solid(kBlue), 8.0f, "Second");
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 100, 50, kBlue);  // same order: later in the hierarchy in front
 
     first->sortingOrder = 1;
@@ -184,7 +184,7 @@ TEST_F(RendererTest, CanvasesDrawBySortingOrderThenCreation) {
     MakeImage(back, {0, 0}, {200, 100}, kBlue);
     MakeImage(middleFirst, {0, 0}, {150, 100}, kYellow);
     MakeImage(middleSecond, {0, 0}, {100, 100}, kGreen);
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 25, 50, kRed);
     EXPECT_PIXEL(frame, 75, 50, kGreen);
     EXPECT_PIXEL(frame, 125, 50, kYellow);
@@ -201,7 +201,7 @@ TEST_F(RendererTest, InactiveAndDisabledThingsAreNotDrawn) {
     Image* disabled = MakeImage(canvas, {100, 0}, {100, 100}, kRed);
     hidden->GetGameObject()->SetActive(false);
     disabled->SetEnabled(false);
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 50, 50, glm::vec4(0, 0, 0, 1));
     EXPECT_PIXEL(frame, 150, 50, glm::vec4(0, 0, 0, 1));
     EXPECT_TRUE(canvas->GetComponent<Canvas>()->GraphicsInDrawOrder().empty());
@@ -237,7 +237,7 @@ TEST_F(RendererTest, CameraConvertsBetweenWorldAndScreen) {
 
 TEST_F(RendererTest, BackgroundIsTheMainCamerasColour) {
     MakeCamera()->backgroundColor = {0, 0, 1, 1};
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 0, 0, kBlue);
     EXPECT_PIXEL(frame, 199, 99, kBlue);
 }
@@ -249,9 +249,9 @@ TEST_F(RendererTest, ScreenshotsAfterAFrameAndPeriodically) {
     renderer->SaveScreenshotAfterFrame(folder.Path() / "nested" / "after.png");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "nested" / "after.png"));
     engine.Frames(1);
-    SurfacePtr after = LoadPng(folder.Path() / "nested" / "after.png");
+    Frame after = LoadPng(folder.Path() / "nested" / "after.png");
     ASSERT_TRUE(after);
-    EXPECT_EQ(200, after->w);
+    EXPECT_EQ(200, after.width);
 
     // Every 0.21 s of game time for half a second: at its start, 0.21 and 0.42.
     renderer->SaveScreenshotsEvery(0.21, folder.Path() / "every");
@@ -269,13 +269,13 @@ TEST_F(RendererTest, HeadlessFrameFollowsTheScreenSizeAndKeepsItsPictures) {
     GameObject* canvas = MakeCanvas();
     Image* image = MakeImage(canvas, {0, 0}, {10, 10}, {1, 1, 1, 1});
     image->sprite = std::make_shared<Sprite>(QuadrantTexture(8), glm::vec4(0, 4, 4, 4));  // blue
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 5, 95, kBlue);
 
     engine->SetScreenSize(120, 80);
     frame = DrawFrame(engine);
-    ASSERT_EQ(120, frame->w);
-    ASSERT_EQ(80, frame->h);
+    ASSERT_EQ(120, frame.width);
+    ASSERT_EQ(80, frame.height);
     EXPECT_PIXEL(frame, 5, 75, kBlue);  // uploaded again to the new renderer
     EXPECT_PIXEL(frame, 60, 40, glm::vec4(0, 0, 0, 1));
 }
@@ -301,9 +301,9 @@ TEST(WindowedRendererTest, DrawsIntoTheWindowAndScreenshotsStillWork) {
     engine.Scenes().LoadScene("Window");
     engine.RunFrames(2);
     ASSERT_TRUE(renderer->SaveScreenshot(folder.Path() / "window.png"));
-    SurfacePtr shot = LoadPng(folder.Path() / "window.png");
+    Frame shot = LoadPng(folder.Path() / "window.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(160, shot->w);
+    EXPECT_EQ(160, shot.width);
     EXPECT_PIXEL(shot, 10, 85, kRed);
     EXPECT_PIXEL(shot, 100, 20, glm::vec4(0, 0, 0, 1));
 }

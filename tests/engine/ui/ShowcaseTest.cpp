@@ -16,7 +16,7 @@ namespace {
 int Row(float y) { return 1079 - static_cast<int>(y); }
 
 // The centre of the pixels near `colour` within `radius` of `around`, relative to it.
-glm::vec2 CentreOf(SDL_Surface* frame, const glm::vec2& around, float radius, const Rgba& colour,
+glm::vec2 CentreOf(const Frame& frame, const glm::vec2& around, float radius, const Rgba& colour,
                    int* count) {
     glm::vec2 sum(0.0f);
     *count = 0;
@@ -30,7 +30,7 @@ glm::vec2 CentreOf(SDL_Surface* frame, const glm::vec2& around, float radius, co
     return *count ? sum / float(*count) : sum;
 }
 
-int InkIn(SDL_Surface* frame, const glm::vec4& area, const Rgba& ink) {
+int InkIn(const Frame& frame, const glm::vec4& area, const Rgba& ink) {
     int count = 0;
     for (int y = int(area.y); y < int(area.y + area.w); y += 2) {
         for (int x = int(area.x); x < int(area.x + area.z); x += 2) {
@@ -47,11 +47,11 @@ TEST(ShowcaseTest, SceneRendersHeadlessAtFullHdWithEveryPartInPlace) {
     engine.Frames(2);
     std::filesystem::path png = std::filesystem::current_path() / "render-showcase.png";
     ASSERT_TRUE(Renderer::Current()->SaveScreenshot(png));
-    SurfacePtr frame = Renderer::Current()->CaptureFrame();
+    Frame frame = Renderer::Current()->CaptureFrame();
     ASSERT_TRUE(frame);
-    ASSERT_EQ(1920, frame->w);
-    ASSERT_EQ(1080, frame->h);
-    SDL_Surface* f = frame.get();
+    ASSERT_EQ(1920, frame.width);
+    ASSERT_EQ(1080, frame.height);
+    const Frame& f = frame;
     EXPECT_EQ(0, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
 
     EXPECT_PIXEL(frame, 5, Row(5), showcase::kSky);

@@ -18,13 +18,13 @@ struct Ink {
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
 };
 
-Ink FindInk(SDL_Surface* frame) {
+Ink FindInk(const Frame& frame) {
     Ink ink;
-    for (int row = 0; row < frame->h; ++row) {
-        for (int x = 0; x < frame->w; ++x) {
+    for (int row = 0; row < frame.height; ++row) {
+        for (int x = 0; x < frame.width; ++x) {
             Rgba p = PixelAt(frame, x, row);
             if (p.r + p.g + p.b < 60) continue;
-            int y = frame->h - 1 - row;
+            int y = frame.height - 1 - row;
             ++ink.count;
             ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
             ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
@@ -78,8 +78,8 @@ TEST_F(TextTest, EveryScriptTheGameShowsHasAGlyphAndDrawsInk) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << "no font has U+" << std::hex << int(c);
         }
         text->text = sample;
-        SurfacePtr frame = DrawFrame(engine);
-        EXPECT_GT(FindInk(frame.get()).count, 200);
+        Frame frame = DrawFrame(engine);
+        EXPECT_GT(FindInk(frame).count, 200);
     }
 }
 
@@ -94,17 +94,17 @@ TEST_F(TextTest, LatinAndCyrillicComeFromTheFirstFace) {
 TEST_F(TextTest, AlignmentPlacesTheTextInItsCorner) {
     text->text = "Hi";
     text->alignment = TextAnchor::LowerRight;
-    Ink ink = FindInk(DrawFrame(engine).get());
+    Ink ink = FindInk(DrawFrame(engine));
     EXPECT_GT(ink.minX, 300);
     EXPECT_LT(ink.maxY, 60);
 
     text->alignment = TextAnchor::UpperLeft;
-    ink = FindInk(DrawFrame(engine).get());
+    ink = FindInk(DrawFrame(engine));
     EXPECT_LT(ink.maxX, 100);
     EXPECT_GT(ink.minY, 60);
 
     text->alignment = TextAnchor::MiddleCenter;
-    ink = FindInk(DrawFrame(engine).get());
+    ink = FindInk(DrawFrame(engine));
     EXPECT_NEAR(200, (ink.minX + ink.maxX) / 2, 6);
 }
 
@@ -112,13 +112,13 @@ TEST_F(TextTest, LongTextWrapsInsideItsRectangle) {
     text->GetRectTransform()->sizeDelta = {150, 120};
     text->fontSize = 20;
     text->text = "one two three four five six seven";
-    Ink ink = FindInk(DrawFrame(engine).get());
+    Ink ink = FindInk(DrawFrame(engine));
     EXPECT_LE(ink.maxX, 150);
     EXPECT_LE(text->RenderedSize().x, 150);
     EXPECT_GT(text->RenderedSize().y, 3 * 20);  // at least three lines
 
     text->wrap = false;
-    ink = FindInk(DrawFrame(engine).get());
+    ink = FindInk(DrawFrame(engine));
     EXPECT_GT(ink.maxX, 200);
     EXPECT_LT(text->RenderedSize().y, 2 * 20 * 1.5f);
 }
@@ -128,8 +128,8 @@ TEST_F(TextTest, PictureIsKeptUntilTheTextChangesAndColourOnlyTints) {
     text->color = {1, 0, 0, 1};
     engine.Frames(5);
     EXPECT_EQ(1, text->RenderCount());
-    SurfacePtr frame = Renderer::Current()->CaptureFrame();
-    Ink ink = FindInk(frame.get());
+    Frame frame = Renderer::Current()->CaptureFrame();
+    Ink ink = FindInk(frame);
     ASSERT_GT(ink.count, 0);
 
     text->color = {0, 0, 1, 1};
@@ -138,9 +138,9 @@ TEST_F(TextTest, PictureIsKeptUntilTheTextChangesAndColourOnlyTints) {
     // Some fully covered pixel of the glyphs is now pure blue.
     frame = Renderer::Current()->CaptureFrame();
     bool blue = false, red = false;
-    for (int row = 0; row < frame->h; ++row) {
-        for (int x = 0; x < frame->w; ++x) {
-            Rgba p = PixelAt(frame.get(), x, row);
+    for (int row = 0; row < frame.height; ++row) {
+        for (int x = 0; x < frame.width; ++x) {
+            Rgba p = PixelAt(frame, x, row);
             blue |= p.b > 240 && p.r < 10;
             red |= p.r > 100;
         }
@@ -163,9 +163,9 @@ TEST_F(TextTest, PictureIsKeptUntilTheTextChangesAndColourOnlyTints) {
 
 TEST_F(TextTest, EmptyTextDrawsNothing) {
     text->text = "";
-    EXPECT_EQ(0, FindInk(DrawFrame(engine).get()).count);
+    EXPECT_EQ(0, FindInk(DrawFrame(engine)).count);
     text->text = "   ";
-    EXPECT_EQ(0, FindInk(DrawFrame(engine).get()).count);
+    EXPECT_EQ(0, FindInk(DrawFrame(engine)).count);
 }
 
 }  // namespace

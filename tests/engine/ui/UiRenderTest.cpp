@@ -52,8 +52,8 @@ TEST_F(UiRenderTest, CanvasGroupsMultiplyAlphaUnlessTheyIgnoreTheirParents) {
             outerGroup->alpha = c.outer;
             innerGroup->alpha = c.inner;
             innerGroup->ignoreParentGroups = c.innerIgnoresParents;
-            SurfacePtr frame = DrawFrame(engine);
-            Rgba pixel = PixelAt(frame.get(), 50, 50);
+            Frame frame = DrawFrame(engine);
+            Rgba pixel = PixelAt(frame, 50, 50);
             EXPECT_NEAR(c.grey, pixel.r, 2);
             EXPECT_NEAR(c.grey, pixel.g, 2);
             EXPECT_NEAR(c.grey, pixel.b, 2);
@@ -65,8 +65,8 @@ TEST_F(UiRenderTest, ImageAlphaAndGroupAlphaCombine) {
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->alpha = 0.5f;
     MakeImage(canvas, {0, 0}, {100, 100}, {1, 0, 0, 0.5f});
-    SurfacePtr frame = DrawFrame(engine);
-    EXPECT_NEAR(64, PixelAt(frame.get(), 50, 50).r, 2);
+    Frame frame = DrawFrame(engine);
+    EXPECT_NEAR(64, PixelAt(frame, 50, 50).r, 2);
 }
 
 TEST_F(UiRenderTest, RectMaskClipsEverythingBelowAndNestedMasksIntersect) {
@@ -80,7 +80,7 @@ TEST_F(UiRenderTest, RectMaskClipsEverythingBelowAndNestedMasksIntersect) {
     inner->AddComponent<RectMask2D>();
     Image* deep = MakeImage(inner, {-80, -10}, {200, 100}, kBlue, "Deep");
     auto row = [](int y) { return 99 - y; };
-    SurfacePtr frame;
+    Frame frame;
     for (bool blits : {true, false}) {
         SCOPED_TRACE(blits ? "rectangle blits" : "triangles only");
         Renderer::Current()->SetRectangleBlits(blits);
@@ -144,7 +144,7 @@ TEST_F(UiRenderTest, FilledImagesShowOnlyTheirFilledPart) {
             image->fillOrigin = c.origin;
             image->fillAmount = c.amount;
             image->fillClockwise = c.clockwise;
-            SurfacePtr frame = DrawFrame(engine);
+            Frame frame = DrawFrame(engine);
             EXPECT_PIXEL(frame, 75, 25, c.tl ? kGreen : kBlack);
             EXPECT_PIXEL(frame, 125, 25, c.tr ? kGreen : kBlack);
             EXPECT_PIXEL(frame, 75, 75, c.bl ? kGreen : kBlack);
@@ -160,7 +160,7 @@ TEST_F(UiRenderTest, HalfFilledSpriteShowsTheLeftHalfOfThePicture) {
     for (bool blits : {true, false}) {
         SCOPED_TRACE(blits ? "rectangle blits" : "triangles only");
         Renderer::Current()->SetRectangleBlits(blits);
-        SurfacePtr frame = DrawFrame(engine);
+        Frame frame = DrawFrame(engine);
         EXPECT_PIXEL(frame, 75, 25, kRed);  // the picture's left half, not squeezed
         EXPECT_PIXEL(frame, 75, 75, kBlue);
         EXPECT_PIXEL(frame, 98, 25, kRed);
@@ -173,7 +173,7 @@ TEST_F(UiRenderTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
     image->GetRectTransform()->pivot = {0.5f, 0.5f};  // the free space is shared as the pivot says
     image->sprite = std::make_shared<Sprite>(QuadrantTexture(64), glm::vec4(0, 0, 64, 64));
     image->preserveAspect = true;
-    SurfacePtr frame = DrawFrame(engine);
+    Frame frame = DrawFrame(engine);
     EXPECT_PIXEL(frame, 25, 50, kBlack);  // a square 100×100 in the middle of 200×100
     EXPECT_PIXEL(frame, 175, 50, kBlack);
     EXPECT_PIXEL(frame, 75, 25, kRed);

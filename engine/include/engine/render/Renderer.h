@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Frame.h"
 #include "engine/core/Ref.h"
 
 struct SDL_Renderer;
@@ -29,11 +30,6 @@ class GameObject;
 class ResourceCache;
 class SpriteRenderer;
 class Texture;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Draws every frame: the world sprites seen by the main camera, then the overlay canvases.
 // With a window it draws there (accelerated when possible); headless it draws into a surface in
@@ -58,8 +54,8 @@ public:
     void SaveScreenshotAfterFrame(const std::filesystem::path& path);
     void SaveScreenshotsEvery(double intervalSeconds, const std::filesystem::path& folder);
     void StopPeriodicScreenshots();
-    // The last frame as RGBA32 pixels, rows from the top of the screen down (as in a PNG).
-    SurfacePtr CaptureFrame();
+    // The last frame's pixels.
+    Frame CaptureFrame();
 
     // Drawing, for graphics and sprite renderers. Corners are bottom-left, top-left, top-right,
     // bottom-right in y-up screen pixels; `uvRect` is left, top, right, bottom texture
@@ -93,12 +89,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool HasWindow() const { return window_ != nullptr; }
-    std::shared_ptr<SDL_Renderer> Device() const { return device_; }
     int MaxTextureSize() const { return maxTextureSize_; }
     FontLibrary& Fonts();
     ResourceCache& Cache() { return *cache_; }
 
 private:
+    friend class Texture;  // uploads its pictures to the device
+
+    std::shared_ptr<SDL_Renderer> Device() const { return device_; }
     void CreateWindowDevice();
     void SetWindowIcon();
     void CreateHeadlessDevice(int width, int height);
@@ -112,8 +110,8 @@ private:
     void PopClip();
     void ApplyClip();
     void WriteDueScreenshots();
-    bool WritePng(SDL_Surface* frame, const std::filesystem::path& path);
-    SurfacePtr ReadBackBuffer();
+    bool WritePng(const Frame& frame, const std::filesystem::path& path);
+    Frame ReadBackBuffer();
     bool DrawScreenAlignedRectangle(Texture* texture, float textureScale,
                                     const std::array<glm::vec2, 4>& corners,
                                     const glm::vec4& uvRect, const glm::vec4& color);
