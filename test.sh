@@ -17,8 +17,8 @@ run_preset() {
 }
 run_preset debug
 if [ "${CI:-}" = "true" ] || [ "${COUNT_ALONG_ASAN:-}" = "1" ]; then
-  # clang's sanitizers: GCC's checks and also floats converted out of range and implicit integer
-  # conversions that change the value.
+  # clang's sanitizers: GCC's checks, and also floats converted to out-of-range integers and
+  # implicit conversions to a narrower integer that lose the value.
   tools/setup.sh sanitizers
   run_preset asan-clang
 fi

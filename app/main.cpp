@@ -6,6 +6,7 @@
 
 #include "AssetsFolder.h"
 #include "CommandLine.h"
+#include "PlayFile.h"
 #include "QuitOnSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
 
     game::PlayScript script;
     if (!line.playFile.empty()) {
-        script = game::PlayScript::Load(line.playFile.string());
+        script = PlayFile::Load(line.playFile);
         if (!script.error.empty()) {
             std::fprintf(stderr, "count-along: %s: %s\n", line.playFile.c_str(), script.error.c_str());
             return 2;

@@ -1,6 +1,7 @@
 // Figures for the game's speed, headless at 1920 x 1080. They are printed, not judged.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +93,13 @@ double ResidentKilobytes() {
 }
 
 // From the main menu into an activity and back, as a child who leaves at once.
+// The memory handed out by malloc and not yet freed, in kilobytes. The resident size misses
+// what is kept in pages the process already held from something freed earlier; this does not.
+double HeapInUseKilobytes() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
+}
+
 void RoundTrip(engine::Engine& engine, int activity) {
     std::string name = std::to_string(activity);
     const auto* link = game::CustomNavigationController::GetPageByName(name);
@@ -113,10 +121,12 @@ void BM_MemoryOverActivityRoundTrips(benchmark::State& state) {
         const auto& record = engine->GetSystem<engine::AudioSystem>()->Record();
         double residentBefore = ResidentKilobytes();
         size_t recordBefore = record.size();
+        double heapBefore = HeapInUseKilobytes();
         for (int trip = 0; trip < 100; ++trip) RoundTrip(*engine, trip % 20 + 1);
         if (!PageActive("MainMenu")) state.SkipWithError("the main menu did not come back");
         state.counters["resident_growth_kB"] = ResidentKilobytes() - residentBefore;
         state.counters["record_entries_before"] = static_cast<double>(recordBefore);
+        state.counters["heap_growth_kB"] = HeapInUseKilobytes() - heapBefore;
         state.counters["record_entries_after"] = static_cast<double>(record.size());
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and running Count Along needs on Debian, quietly,
 # and only what is missing. `tools/setup.sh packaging` adds what making and
-# checking the Debian package needs.
+# checking the Debian package needs, `tools/setup.sh sanitizers` the clang
+# sanitizer build; both may be given.
 set -euo pipefail
 
 packages=(
@@ -11,11 +12,23 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-comfortaa fonts-dejavu-core
 )
-if [ "${1:-}" = packaging ]; then
-  # dpkg-shlibdeps (with file) finds the package's library dependencies; the validators check
-  # its desktop entry and metainfo.
-  packages+=(dpkg-dev file desktop-file-utils appstream)
-fi
+for extra in "$@"; do
+  case "$extra" in
+    packaging)
+      # dpkg-shlibdeps (with file) finds the package's library dependencies; the validators check
+      # its desktop entry and metainfo.
+      packages+=(dpkg-dev file desktop-file-utils appstream)
+      ;;
+    sanitizers)
+      # The sanitizer runtimes are only recommended by clang, and recommendations are not installed.
+      packages+=(clang libclang-rt-dev)
+      ;;
+    *)
+      echo "usage: $0 [packaging] [sanitizers]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,11 +17,11 @@ log=("$root/engine/src/core/Log.cpp" "$root/engine/src/core/Format.cpp")
 src="$root/framework/src"
 
 # One at a time: the build machine may have only two cores.
-clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_scaling_rules.cpp" "$src/ScaleCoefficientParser.cpp" \
+clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_scaling_rules.cpp" "$src/layout/ScaleCoefficientParser.cpp" \
     "${log[@]}" -o "$out/fuzz_scaling_rules"
-clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_bundle_manifest.cpp" "$src/AssetBundleManifest.cpp" \
-    "$src/ResourcePath.cpp" "${log[@]}" -o "$out/fuzz_bundle_manifest"
-clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_sprite_description.cpp" "$src/YAMLParser.cpp" \
+clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_bundle_manifest.cpp" "$src/resources/AssetBundleManifest.cpp" \
+    "$src/resources/ResourcePath.cpp" "${log[@]}" -o "$out/fuzz_bundle_manifest"
+clang++ "${flags[@]}" "$root/tools/fuzz/fuzz_sprite_description.cpp" "$src/resources/YAMLParser.cpp" \
     "${log[@]}" -o "$out/fuzz_sprite_description"
 
 data="$root/tests/data/loaders"

@@ -135,6 +135,17 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         return nullptr;
     }
     if (auto cached = clips_.find(path); cached != clips_.end()) return cached->second;
+    // A sound looked up at every press or count would otherwise warn every time.
+    if (failedClips_.contains(path)) return nullptr;
+    std::shared_ptr<AudioClip> clip = ReadClip(path);
+    if (clip)
+        clips_[path] = clip;
+    else
+        failedClips_.insert(path);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path) {
     std::string base = (engine_.Config().assetsDir / "Resources" / path).string();
     if (!EnsureMixer()) {
         Log::Warning("Sound '{0}' not loaded: sounds cannot be decoded", path);
@@ -148,10 +159,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         SDL_RWops* data = SDL_RWFromFile(file.c_str(), "rb");
         if (!data) continue;
         found = true;
-        if (auto clip = Decode(path, data, file)) {
-            clips_[path] = clip;
-            return clip;
-        }
+        if (auto clip = Decode(path, data, file)) return clip;
     }
     if (!found) Log::Warning("Sound '{0}' not found (no {1}.ogg or .wav)", path, base);
     return nullptr;
@@ -188,7 +196,10 @@ std::shared_ptr<AudioClip> AudioSystem::Decode(std::string name, SDL_RWops* data
                                        SDL_AUDIO_BITSIZE(format) / 8);
 }
 
-void AudioSystem::UnloadClip(const std::string& path) { clips_.erase(path); }
+void AudioSystem::UnloadClip(const std::string& path) {
+    clips_.erase(path);
+    failedClips_.erase(path);
+}
 
 void AudioSystem::UnloadUnusedClips() {
     std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -308,7 +319,11 @@ void AudioSystem::EndFrame() {
 void AudioSystem::Note(AudioEvent event, const Voice& voice) {
     // A device plays for real; only the recording backend keeps a log.
     if (device_) return;
+    if (record_.size() >= 2 * kRecordKept) {
+        record_.erase(record_.begin(), record_.end() - static_cast<std::ptrdiff_t>(kRecordKept));
+    }
     record_.push_back({event, voice.clip->Name(), voice.source, Now(), voice.volume});
+    if (event == AudioEvent::Play) playedClips_.insert(voice.clip->Name());
 }
 
 double AudioSystem::Now() const { return engine_.GetState().time; }

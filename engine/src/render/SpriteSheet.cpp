@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -67,7 +68,11 @@ std::string Describe(const std::vector<std::string_view>& tokens, int imageWidth
 std::vector<SpriteSheet::Frame> SpriteSheet::Parse(std::string_view text, int imageWidth,
                                                    int imageHeight, std::string_view imageName) {
     std::vector<Frame> frames;
+    std::unordered_set<std::string> names;
     int lineNumber = 0;
+    int skipped = 0;
+    int firstSkippedLine = 0;
+    std::string firstProblem;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -80,17 +85,26 @@ std::vector<SpriteSheet::Frame> SpriteSheet::Parse(std::string_view text, int im
         if (tokens.empty()) continue;
         Frame frame;
         std::string problem = Describe(tokens, imageWidth, imageHeight, frame);
-        if (problem.empty()) {
-            for (const auto& existing : frames) {
-                if (existing.name == frame.name) problem = "a sprite of that name came earlier";
-            }
+        if (problem.empty() && names.contains(frame.name)) {
+            problem = "a sprite of that name came earlier";
         }
         if (!problem.empty()) {
-            Log::Warning("Sprite sheet of '{0}', line {1} skipped: {2}", imageName, lineNumber,
-                         problem);
+            if (skipped++ == 0) {
+                firstSkippedLine = lineNumber;
+                firstProblem = std::move(problem);
+            }
             continue;
         }
+        names.insert(frame.name);
         frames.push_back(std::move(frame));
+    }
+    // A broken or foreign file may have thousands of bad lines: one warning says it all.
+    if (skipped == 1) {
+        Log::Warning("Sprite sheet of '{0}': 1 line skipped, line {1}: {2}", imageName,
+                     firstSkippedLine, firstProblem);
+    } else if (skipped > 1) {
+        Log::Warning("Sprite sheet of '{0}': {1} lines skipped, the first line {2}: {3}", imageName,
+                     skipped, firstSkippedLine, firstProblem);
     }
     if (frames.empty()) {
         frames.push_back({std::string(imageName), 0, 0, imageWidth, imageHeight, {0.5f, 0.5f}});

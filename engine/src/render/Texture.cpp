@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -93,6 +94,15 @@ bool LooksLikeSvg(const std::vector<uint8_t>& bytes) {
     SDL_RWclose(stream);
     return svg;
 }
+
+// The SVG decoder reads a text cut short as far as it goes and draws that part without a word
+// (or, cut inside the opening tag, fails without freeing what it parsed). A whole file ends with
+// the closing tag of its root, whatever white space follows.
+bool EndsWithClosingSvgTag(const std::vector<uint8_t>& bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return last != std::string_view::npos && text.substr(0, last + 1).ends_with("</svg>");
+}
 }  // namespace
 
 Texture::Texture(std::string name, bool vector, int width, int height)
@@ -109,6 +119,10 @@ std::shared_ptr<Texture> Texture::FromBytes(std::vector<uint8_t> bytes, std::str
         return nullptr;
     }
     bool svg = LooksLikeSvg(bytes);
+    if (svg && !EndsWithClosingSvgTag(bytes)) {
+        Log::Warning("Picture '{0}' is cut short: its SVG text does not end with </svg>", name);
+        return nullptr;
+    }
     // Of an SVG only the size and opacity are needed now; drawing rasterises it at the size it
     // is shown.
     SDL_Surface* decoded = svg ? ToArgb(DecodeAsIs(bytes)) : Decode(bytes);

@@ -1,5 +1,7 @@
 #include "framework/application/EntryPointBase.h"
 
+#include <limits>
+
 #include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -69,7 +71,12 @@ bool EntryPointBase::BecomeCurrent() {
 void EntryPointBase::Awake() {
     InitResourcesLoader();
     engine::Application::SetTargetFrameRate(60);
-    if (OptionsProviderBase* options = Options()) options->SetLaunchCount(options->LaunchCount() + 1);
+    if (OptionsProviderBase* options = Options()) {
+        // A count at the largest number stays there rather than wrapping round.
+        int launches = options->LaunchCount();
+        if (launches < std::numeric_limits<int>::max()) ++launches;
+        options->SetLaunchCount(launches);
+    }
     CollectPages();
     ShowSplashPage();
     if (engine::Screen::Width() <= 800) engine::QualitySettings::DecreaseLevel();

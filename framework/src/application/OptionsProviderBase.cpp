@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
@@ -141,7 +142,7 @@ DateTime OptionsProviderBase::LoadDateTime(const std::string& propertyName) cons
 }
 
 std::string OptionsProviderBase::FormatDateTime(DateTime value) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(value);
+    std::time_t seconds = value.time_since_epoch().count();
     std::tm local{};
     localtime_r(&seconds, &local);
     std::ostringstream out;
@@ -150,15 +151,40 @@ std::string OptionsProviderBase::FormatDateTime(DateTime value) {
 }
 
 bool OptionsProviderBase::ParseDateTime(const std::string& text, DateTime& value) {
+    // Exactly the form FormatDateTime writes: each 0 stands for one digit.
+    constexpr std::string_view form = "0000-00-00 00:00:00";
+    if (text.size() != form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (form[i] == '0' ? !digit : text[i] != form[i]) return false;
+    }
+    auto number = [&](size_t from, size_t count) {
+        int result = 0;
+        for (size_t i = from; i < from + count; ++i) result = result * 10 + (text[i] - '0');
+        return result;
+    };
+    int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    std::chrono::year_month_day date{std::chrono::year(year),
+                                     std::chrono::month(static_cast<unsigned>(month)),
+                                     std::chrono::day(static_cast<unsigned>(day))};
+    if (year < FirstDateTimeYear || year > LastDateTimeYear || !date.ok() || hour > 23 ||
+        minute > 59 || second > 59) {
+        return false;
+    }
     std::tm local{};
-    std::istringstream in(text);
-    in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
-    if (in.fail()) return false;
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
     local.tm_isdst = -1;
+    // mktime's -1 is also one second before 1970; it fills in the weekday only when it succeeds.
+    local.tm_wday = -1;
     std::time_t seconds = std::mktime(&local);
-    if (seconds == -1) return false;
-    value = std::chrono::time_point_cast<std::chrono::seconds>(
-        std::chrono::system_clock::from_time_t(seconds));
+    if (local.tm_wday < 0) return false;
+    value = DateTime{std::chrono::seconds(seconds)};
     return true;
 }
 

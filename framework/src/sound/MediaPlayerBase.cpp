@@ -116,6 +116,8 @@ void MediaPlayerBase::PlaySound(engine::AudioSource* source) {
 }
 
 void MediaPlayerBase::InnerPlay(engine::AudioSource* source) {
+    // A sound that could not be loaded was reported then; it is skipped without a word.
+    if (!source->clip) return;
     // Play rewinds: a sound that is playing starts over.
     if (!IsMuted()) source->Play();
 }
@@ -124,7 +126,7 @@ void MediaPlayerBase::DeferredSoundPlay(engine::AudioSource* source, float delay
                                         bool isStopAllSounds) {
     if (!source) return;
     if (isStopAllSounds) StopAllSounds();
-    if (!IsMuted()) source->PlayDelayed(delay);
+    if (!IsMuted() && source->clip) source->PlayDelayed(delay);
 }
 
 void MediaPlayerBase::DeferredSoundPlay(const std::string& name, float delay,

@@ -42,7 +42,16 @@ std::string ApplicationRoot::LanguageForSystem(const std::string& systemLanguage
 
 void ApplicationRoot::ChooseNumbersLanguage() {
     OptionsProvider* options = AppOptions();
-    if (options->NumbersLanguage() != OptionsProvider::LanguageDefault) return;
+    std::string stored = options->NumbersLanguage();
+    if (stored != OptionsProvider::LanguageDefault) {
+        // The language names the folder its sounds are read from: only the table's names will do.
+        if (!OptionsProvider::IsSoundsPath(stored)) {
+            engine::Log::Warning("The stored numbers language '{0}' is unknown; {1} is used",
+                                 stored, DefaultLanguage);
+            options->SetNumbersLanguage(DefaultLanguage);
+        }
+        return;
+    }
     std::string system = engine::Application::SystemLanguage();
     std::string chosen = LanguageForSystem(system);
     engine::Log::Info("Numbers language chosen from the device language '{0}': {1}", system, chosen);

@@ -197,11 +197,12 @@ bool ScriptedSession::Step(const PlayCommand& command) {
         }
         case K::ExpectSound: {
             auto* audio = engine::AudioSystem::Current();
-            bool heard = audio && std::any_of(audio->Record().begin(), audio->Record().end(),
-                                              [&](const engine::AudioRecord& record) {
-                                                  return record.event == engine::AudioEvent::Play &&
-                                                         record.clip.find(command.text) !=
-                                                             std::string::npos;
+            // Played at any time in the session, not only among the recent events.
+            bool heard = audio && std::any_of(audio->PlayedClips().begin(),
+                                              audio->PlayedClips().end(),
+                                              [&](const std::string& clip) {
+                                                  return clip.find(command.text) !=
+                                                         std::string::npos;
                                               });
             return heard || Fail("no sound played whose path contains '" + command.text + "'");
         }
@@ -248,7 +249,8 @@ void DumpObject(const engine::GameObject* object, int depth, std::ostringstream&
     out << " {";
     bool first = true;
     for (const auto& component : object->Components()) {
-        out << (first ? "" : ", ") << library::ShortTypeName(typeid(*component));
+        const engine::Component& named = *component;
+        out << (first ? "" : ", ") << library::ShortTypeName(typeid(named));
         first = false;
     }
     out << "}";

@@ -17,7 +17,8 @@ void ClickSound::OnPointerDown(engine::PointerEventData&) { PlayButtonClick(); }
 void ClickSound::PlayButtonClick() {
     engine::AudioSource* source = _audioSource.Get();
     SoundController* music = SoundController::Instance();
-    if (!source || !music) return;
+    // A click that could not be loaded was reported then; a press is no reason to say it again.
+    if (!source || !music || !music->ClickSound) return;
     source->clip = music->ClickSound;
     source->Play();
 }

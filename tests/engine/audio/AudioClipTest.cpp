@@ -65,13 +65,20 @@ TEST_F(AudioTest, TheSamePathGivesTheSameClipUntilUnloaded) {
 }
 
 TEST_F(AudioTest, MissingOrBrokenClipsWarnOnceAndGiveNull) {
-    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Missing"));
+    // However often they are asked for: a sound looked up at every press or every count.
+    for (int load = 0; load < 5; ++load) EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Missing"));
     EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
     EXPECT_EQ(1, engine.Logs().Count("Sounds/Missing", LogLevel::Warning));
     engine.Logs().Clear();
 
-    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Corrupt"));
+    for (int load = 0; load < 5; ++load) EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Corrupt"));
     EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
+    EXPECT_EQ(1, engine.Logs().Count("Corrupt.ogg", LogLevel::Warning));
+    engine.Logs().Clear();
+
+    // Unloading forgets the failure too, so a repaired file can be tried again.
+    Audio().UnloadClip("Sounds/Corrupt");
+    EXPECT_EQ(nullptr, AudioClip::Load("Sounds/Corrupt"));
     EXPECT_EQ(1, engine.Logs().Count("Corrupt.ogg", LogLevel::Warning));
     engine.Logs().Clear();
 

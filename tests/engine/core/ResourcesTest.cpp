@@ -159,6 +159,38 @@ TEST_F(ResourcesTest, PicturesDecodeFromBytesWhateverTheirFormat) {
     EXPECT_PIXEL(frame, 102, 97, kRed);
 }
 
+TEST_F(ResourcesTest, ATruncatedSvgIsRefusedWithOneWarning) {
+    std::ifstream in(FixtureAssets() + "/Resources/Showcase/rocket.svg", std::ios::binary);
+    const std::vector<uint8_t> whole(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(whole.size(), 600u);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    auto firstBytes = [&](size_t count) {
+        return std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(count));
+    };
+    const Case cases[] = {
+        {"inside the opening tag", firstBytes(50)},
+        {"after the opening tag", firstBytes(90)},
+        {"among the shapes", firstBytes(600)},
+        {"in the closing tag", firstBytes(whole.size() - 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.Logs().Clear();
+        EXPECT_EQ(nullptr, Texture::FromBytes(c.bytes, "rocket"));
+        EXPECT_EQ(1, engine.Logs().Count("'rocket'", LogLevel::Warning)) << engine.Logs().Dump();
+        EXPECT_EQ(1, static_cast<int>(engine.Logs().Lines().size())) << engine.Logs().Dump();
+    }
+    // Whitespace after the end is no truncation.
+    std::vector<uint8_t> padded = whole;
+    padded.insert(padded.end(), {' ', '\n', '\t', '\n'});
+    engine.Logs().Clear();
+    EXPECT_NE(nullptr, Texture::FromBytes(padded, "rocket"));
+    EXPECT_EQ(0, static_cast<int>(engine.Logs().Lines().size())) << engine.Logs().Dump();
+}
+
 TEST_F(ResourcesTest, SvgIsRasterisedNearItsDrawnSizeInFewSteps) {
     auto rocket = Resources::LoadSprite("Showcase/rocket");
     ASSERT_TRUE(rocket);

@@ -492,12 +492,15 @@ TEST_F(PreferencesTest, KilledAtAnyMomentOfSavingTheFileLoadsWithEveryFlushedVal
             }
         }
         close(pipeEnds[1]);
+        // A slow build (sanitizers, a busy machine) may take longer than the longest wait just
+        // to start a writer, so the wait begins once the writer has saved.
+        int count = 0;
+        if (read(pipeEnds[0], &count, sizeof count) == sizeof count) lastReported = count;
         usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(writer, waitpid(writer, &status, 0));
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
-        int count = 0;
         while (read(pipeEnds[0], &count, sizeof count) == sizeof count) lastReported = count;
         close(pipeEnds[0]);
 

@@ -13,7 +13,7 @@ TEST(SpriteSheetTest, GoodLinesBecomeFramesAndBadOnesAreLoggedAndSkipped) {
         const char* name;
         const char* text;
         std::vector<Frame> frames;
-        int warnings;
+        int skipped;  // lines that are not sprites; all of them make one warning
     };
     const Frame whole{"sheet", 0, 0, 64, 32, {0.5f, 0.5f}};
     const Case cases[] = {
@@ -50,15 +50,31 @@ TEST(SpriteSheetTest, GoodLinesBecomeFramesAndBadOnesAreLoggedAndSkipped) {
         SCOPED_TRACE(c.name);
         testkit::LogCapture logs;
         EXPECT_EQ(c.frames, SpriteSheet::Parse(c.text, 64, 32, "sheet"));
-        EXPECT_EQ(c.warnings, logs.Count("Sprite sheet of 'sheet'", LogLevel::Warning))
+        EXPECT_EQ(c.skipped > 0 ? 1 : 0, logs.Count("Sprite sheet of 'sheet'", LogLevel::Warning))
             << logs.Dump();
+        if (c.skipped > 0) {
+            std::string count = std::to_string(c.skipped) + (c.skipped == 1 ? " line" : " lines");
+            EXPECT_EQ(1, logs.Count(count + " skipped")) << logs.Dump();
+        }
     }
 }
 
-TEST(SpriteSheetTest, WarningNamesTheLine) {
+TEST(SpriteSheetTest, WarningNamesTheFirstBadLineAndWhy) {
     testkit::LogCapture logs;
-    SpriteSheet::Parse("good 0 0 1 1\n\nbad 0 0\n", 8, 8, "digits");
-    EXPECT_TRUE(logs.Contains("Sprite sheet of 'digits', line 3 skipped")) << logs.Dump();
+    SpriteSheet::Parse("good 0 0 1 1\n\nbad 0 0\nworse\n", 8, 8, "digits");
+    EXPECT_TRUE(logs.Contains("Sprite sheet of 'digits': 2 lines skipped, the first line 3: "
+                              "expected 'name x y width height [pivotX pivotY]'"))
+        << logs.Dump();
+}
+
+TEST(SpriteSheetTest, AGarbageFileOfManyLinesIsOneWarning) {
+    std::string garbage;
+    for (int line = 0; line < 20000; ++line) garbage += "x" + std::to_string(line) + " ? ? ?\n";
+    testkit::LogCapture logs;
+    auto frames = SpriteSheet::Parse(garbage, 8, 8, "garbage");
+    EXPECT_EQ(1u, frames.size());
+    EXPECT_EQ(1, static_cast<int>(logs.Lines().size())) << "one line for the whole file";
+    EXPECT_TRUE(logs.Contains("20000 lines skipped")) << logs.Dump();
 }
 
 }  // namespace

@@ -121,12 +121,49 @@ TEST(LanguageTableTest, LookUpsByNameAndIndex) {
     EXPECT_EQ(12u, OptionsProvider::SoundsPaths().size());
 }
 
-TEST(DateTimeTextTest, RoundTripsToTheSecond) {
-    auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+TEST(DateTimeTextTest, WrittenTextsReadBackToTheSecond) {
+    using namespace std::chrono;
+    auto now = time_point_cast<seconds>(system_clock::now());
+    // From the first to the last year that is read, and a few moments between.
+    for (const char* text : {"1678-01-01 00:00:00", "1970-01-01 00:00:00", "1999-12-31 23:59:59",
+                             "2024-02-29 12:30:05", "2261-12-31 23:59:59"}) {
+        SCOPED_TRACE(text);
+        framework::DateTime value{};
+        ASSERT_TRUE(OptionsProviderBase::ParseDateTime(text, value));
+        EXPECT_EQ(text, OptionsProviderBase::FormatDateTime(value));
+    }
     framework::DateTime back{};
     ASSERT_TRUE(OptionsProviderBase::ParseDateTime(OptionsProviderBase::FormatDateTime(now), back));
     EXPECT_EQ(now, back);
-    EXPECT_FALSE(OptionsProviderBase::ParseDateTime("not a date", back));
+}
+
+TEST(DateTimeTextTest, OnlyTheWholeWrittenFormInRangeIsRead) {
+    for (const char* text : {
+             "", "not a date", "0", "2024", "2024-03", "2024-03-01", "2024-03-01 12",
+             "2024-03-01 12:00", "2024-03-01 12:00:00 ", " 2024-03-01 12:00:00",
+             "2024-03-01 12:00:00junk", "2024-03-01T12:00:00", "2024/03/01 12:00:00",
+             "24-03-01 12:00:00", "2024-3-1 12:00:00", "+2024-03-01 12:00:00",
+             "-001-03-01 12:00:00", "1677-12-31 23:59:59", "2262-01-01 00:00:00",
+             "9999-12-31 23:59:59", "99999-01-01 00:00:00", "2024-00-10 12:00:00",
+             "2024-13-10 12:00:00", "2024-01-00 12:00:00", "2024-01-32 12:00:00",
+             "2023-02-29 12:00:00", "2100-02-29 12:00:00", "2024-04-31 12:00:00",
+             "2024-03-01 24:00:00", "2024-03-01 12:60:00", "2024-03-01 12:00:60",
+             "2024-03-01 1a:00:00"}) {
+        SCOPED_TRACE(text);
+        framework::DateTime value{std::chrono::seconds(12345)};
+        EXPECT_FALSE(OptionsProviderBase::ParseDateTime(text, value));
+        EXPECT_EQ(std::chrono::seconds(12345), value.time_since_epoch()) << "left as it was";
+    }
+}
+
+TEST_F(OptionsTest, AnUnreadableStoredDateTimeWarnsOnceAndReadsAsTheDefault) {
+    store.SetString("SeenValue", "2024-03");
+    store.SetString("SeenType", "DateTime");
+    EXPECT_EQ(OptionValue(framework::DateTime{}), options.GetValueOrDefault("Seen", 0));
+    EXPECT_EQ(1, logs.Count("'Seen' holds no readable date and time: '2024-03'",
+                            engine::LogLevel::Warning))
+        << logs.Dump();
+    EXPECT_EQ(1, logs.Count("", engine::LogLevel::Warning));
 }
 
 }  // namespace

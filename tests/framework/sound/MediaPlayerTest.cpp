@@ -106,7 +106,7 @@ TEST_F(MediaPlayerTest, PlayingStopsTheOtherSoundsUnlessAskedNotTo) {
     EXPECT_TRUE(player->NameSoundMap["Effects/splash"]->IsPlaying());
 }
 
-TEST_F(MediaPlayerTest, AMissingSoundIsLoggedSilentAndLookedForAgainNextTime) {
+TEST_F(MediaPlayerTest, AMissingSoundIsLoggedOnceAndStaysSilent) {
     player->PlaySound("Effects/nothing");
     EXPECT_TRUE(PlayedClips().empty());
     EXPECT_EQ(1, engine.Logs().Count("Sounds/Effects/nothing", LogLevel::Warning));
@@ -116,7 +116,9 @@ TEST_F(MediaPlayerTest, AMissingSoundIsLoggedSilentAndLookedForAgainNextTime) {
 
     player->PlaySound("Effects/nothing");
     engine.Frames(1);
-    EXPECT_GE(engine.Logs().Count("'Sounds/Effects/nothing' not found"), 2) << "loaded again";
+    EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning))
+        << "reported once, however often it is played\n" << engine.Logs().Dump();
+    EXPECT_TRUE(PlayedClips().empty());
     EXPECT_EQ(1u, Sources()) << "a replaced source does not stay behind";
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
+
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +15,12 @@ using game::ApplicationRoot;
 using testkit::GameSession;
 
 namespace {
+
+// A settings file as an earlier run (or a hand) left it: `entries` is the JSON of its entries.
+void WriteSettings(const std::filesystem::path& dataDir, const std::string& entries) {
+    std::ofstream(dataDir / "preferences.json") << R"({"version": 1, "entries": {)" << entries
+                                                << "}}";
+}
 
 TEST(ApplicationStartTest, StartsOnTheMainMenuAndCountsTheLaunch) {
     GameSession session;
@@ -53,6 +62,16 @@ TEST(ApplicationStartTest, LaunchCountGrowsByOnePerStartOnTheSameData) {
     }
 }
 
+TEST(ApplicationStartTest, LaunchCountStopsAtTheLargestNumber) {
+    testkit::TempDir data;
+    WriteSettings(data.Path(), R"("LaunchCountValue": {"int": 2147483647},
+                                  "LaunchCountType": {"string": "Int"})");
+    for (int run = 1; run <= 2; ++run) {
+        GameSession session("English", data.Path());
+        EXPECT_EQ(INT_MAX, ApplicationRoot::AppOptions()->LaunchCount()) << "run " << run;
+    }
+}
+
 TEST(ApplicationStartTest, FirstStartChoosesTheNumbersLanguageFromTheDevice) {
     struct Case {
         const char* system;
@@ -80,6 +99,30 @@ TEST(ApplicationStartTest, AStoredChoiceWinsOverTheDeviceLanguage) {
     GameSession second("German", data.Path());
     auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
     EXPECT_EQ("Russian", root->SoundsPath);
+}
+
+TEST(ApplicationStartTest, AStoredNumbersLanguageOutsideTheTableFallsBackToDefault) {
+    for (const char* stored : {"../../../../etc/passwd", "French/../../../..", "", "french",
+                               "DefaultValue/..", "Sounds"}) {
+        SCOPED_TRACE(stored);
+        testkit::TempDir data;
+        WriteSettings(data.Path(), R"("NumbersLanguageType": {"string": "String"},
+                                      "NumbersLanguageValue": {"string": ")" +
+                                       std::string(stored) + R"("})");
+        {
+            GameSession session("French", data.Path());
+            auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
+            ASSERT_NE(nullptr, root);
+            EXPECT_EQ("Default", root->SoundsPath);
+            EXPECT_EQ("Default", ApplicationRoot::AppOptions()->NumbersLanguage());
+            EXPECT_EQ(1, session.Logs().Count("numbers language", engine::LogLevel::Warning))
+                << session.Logs().Dump();
+        }
+        // The fallback was stored: the next start has nothing to warn about.
+        GameSession again("French", data.Path());
+        EXPECT_EQ(0, again.Logs().Count("numbers language", engine::LogLevel::Warning));
+        EXPECT_EQ("Default", ApplicationRoot::AppOptions()->NumbersLanguage());
+    }
 }
 
 TEST(ApplicationStartTest, ASecondApplicationObjectRemovesItself) {

@@ -15,7 +15,7 @@ public:
     // The clip at a resource path without extension (under Application::ResourcesPath()),
     // read from `path`.ogg or else `path`.wav. The same path gives back the same clip
     // until it is unloaded (AudioSystem::UnloadClip). Missing or undecodable: a
-    // warning and nullptr.
+    // warning the first time, and nullptr every time until it is unloaded.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // Decodes a WAV or Ogg Vorbis file held in memory; not cached.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, const void* data, size_t size);

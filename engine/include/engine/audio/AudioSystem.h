@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +34,8 @@ using VoiceId = uint64_t;
 
 // Sound output on SDL2_mixer channels. With a window it mixes on the sound
 // device; headless, or when no device opens, the recording backend mixes
-// nothing and records every play, stop and volume change instead, and a sound
-// ends when its length has passed in game time.
+// nothing and records the recent plays, stops and volume changes instead, and a
+// sound ends when its length has passed in game time.
 class AudioSystem : public EngineSystem {
 public:
     explicit AudioSystem(Engine& engine);
@@ -47,15 +48,25 @@ public:
 
     // False for the recording backend.
     bool HasDevice() const { return device_; }
+    // The recording backend's log, oldest first. It holds at least the last kRecordKept events;
+    // once twice that many are there the older half is dropped, so a long run does not grow.
     const std::vector<AudioRecord>& Record() const { return record_; }
-    void ClearRecord() { record_.clear(); }
+    static constexpr size_t kRecordKept = 2048;
+    // The name of every clip the recording backend has played, however long ago.
+    const std::set<std::string>& PlayedClips() const { return playedClips_; }
+    void ClearRecord() {
+        record_.clear();
+        playedClips_.clear();
+    }
     // Mixing channels on the device; they grow when all are busy. 0 without a device.
     int ChannelCount() const;
 
-    // See AudioClip::Load and AudioClip::FromBytes.
+    // See AudioClip::Load and AudioClip::FromBytes. A path that could not be loaded warns once
+    // and gives nullptr from then on, until it is unloaded.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);
     std::shared_ptr<AudioClip> DecodeClip(std::string name, const void* data, size_t size);
-    // Forgets a cached clip; sources that hold it keep it until they let go.
+    // Forgets a cached clip, or that it failed to load; sources that hold it keep it until they
+    // let go.
     void UnloadClip(const std::string& path);
     // Forgets every cached clip nobody else holds.
     void UnloadUnusedClips();
@@ -90,6 +101,9 @@ private:
     bool EnsureMixer();
     bool OpenDecoder();
     void CloseMixer();
+    // The clip at a resource path, from its .ogg or else its .wav file; a warning and nullptr
+    // when neither reads.
+    std::shared_ptr<AudioClip> ReadClip(const std::string& path);
     std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* data, const std::string& from);
     int FreeChannel();
     bool Alive(const Voice& voice) const;
@@ -106,7 +120,9 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelVoices_;  // device: the voice on each channel, 0 if none
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::set<std::string> failedClips_;  // paths whose load failed and was reported
     std::vector<AudioRecord> record_;
+    std::set<std::string> playedClips_;
 };
 
 }  // namespace engine

@@ -23,9 +23,10 @@ public:
         bool operator==(const Frame&) const = default;
     };
 
-    // Lines that do not describe a sprite inside the image are logged (naming `imageName` and the
-    // line) and skipped, as is a second sprite of the same name. When nothing valid is left the
-    // whole image is one frame called `imageName`.
+    // Lines that do not describe a sprite inside the image are skipped, as is a second sprite of
+    // the same name; one warning per text names `imageName`, how many lines were skipped, and the
+    // first of them and why. When nothing valid is left the whole image is one frame called
+    // `imageName`.
     static std::vector<Frame> Parse(std::string_view text, int imageWidth, int imageHeight,
                                     std::string_view imageName);
 };

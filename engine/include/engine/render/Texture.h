@@ -20,7 +20,8 @@ class Renderer;
 // drew it; after that renderer is gone the picture uploads itself again to the next one.
 class Texture {
 public:
-    // Decodes PNG, JPEG or SVG bytes; nullptr (and a warning naming `name`) when they are none.
+    // Decodes PNG, JPEG or SVG bytes; nullptr (and one warning naming `name`) when they are none
+    // or are an SVG text cut short.
     static std::shared_ptr<Texture> FromBytes(std::vector<uint8_t> bytes, std::string name);
     // Takes ownership of a surface of pixels (any format); nullptr when `surface` is null.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);

@@ -73,7 +73,13 @@ public:
     bool IsPromoShown(const std::string& name) const;
     void MarkPromoAsShown(const std::string& name);
 
-    // The text form of a date and time, as written and read back.
+    // The years a date and time may fall in: the system clock counts nanoseconds, which reach
+    // from 1677-09 to 2262-04.
+    static constexpr int FirstDateTimeYear = 1678;
+    static constexpr int LastDateTimeYear = 2261;
+    // The text form of a local date and time, "YYYY-MM-DD hh:mm:ss", as written and read back.
+    // Only that whole form, of a real moment in the years above, is read; otherwise false and
+    // `value` is left as it was.
     static std::string FormatDateTime(DateTime value);
     static bool ParseDateTime(const std::string& text, DateTime& value);
 

@@ -43,5 +43,6 @@ protected:
 private:
     void ChooseNumbersLanguage();
 };
+    // From the device language on first start; a stored one the table lacks becomes Default.
 
 }  // namespace game
