@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/loading/ActivityLauncher.h"
+#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "game/scripting/RandomInput.h"
 #include "game/scripting/ScriptedSession.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
 
     QuitOnSignal::InstallHandlers();
-    engine::Engine engine(config, game::CreateSceneRegistry());
+    engine::Engine engine(config, game::CreateSceneRegistry(game::GameActivities()));
     engine.AddSystem(std::make_unique<QuitOnSignal>());
     game::ScriptedSession* session = nullptr;
     if (!line.playFile.empty()) {

@@ -16,6 +16,7 @@
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
 #include "game/application/CustomNavigationController.h"
+#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "library/effects/SpriteAnimator.h"
 
@@ -35,7 +36,7 @@ std::unique_ptr<engine::Engine> StartGame() {
     config.dataDir = BenchDataDir();
     config.assetsDir = COUNT_ALONG_ASSETS_DIR;
     config.systemLanguage = "English";
-    auto engine = std::make_unique<engine::Engine>(config, game::CreateSceneRegistry());
+    auto engine = std::make_unique<engine::Engine>(config, game::CreateSceneRegistry(game::GameActivities()));
     engine->Scenes().LoadScene(game::kApplicationSceneName);
     return engine;
 }
@@ -92,7 +93,6 @@ double ResidentKilobytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-// From the main menu into an activity and back, as a child who leaves at once.
 // The memory handed out by malloc and not yet freed, in kilobytes. The resident size misses
 // what is kept in pages the process already held from something freed earlier; this does not.
 double HeapInUseKilobytes() {
@@ -100,6 +100,7 @@ double HeapInUseKilobytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
 }
 
+// From the main menu into an activity and back, as a child who leaves at once.
 void RoundTrip(engine::Engine& engine, int activity) {
     std::string name = std::to_string(activity);
     const auto* link = game::CustomNavigationController::GetPageByName(name);
@@ -120,13 +121,13 @@ void BM_MemoryOverActivityRoundTrips(benchmark::State& state) {
         for (int activity = 1; activity <= 20; ++activity) RoundTrip(*engine, activity);
         const auto& record = engine->GetSystem<engine::AudioSystem>()->Record();
         double residentBefore = ResidentKilobytes();
-        size_t recordBefore = record.size();
         double heapBefore = HeapInUseKilobytes();
+        size_t recordBefore = record.size();
         for (int trip = 0; trip < 100; ++trip) RoundTrip(*engine, trip % 20 + 1);
         if (!PageActive("MainMenu")) state.SkipWithError("the main menu did not come back");
         state.counters["resident_growth_kB"] = ResidentKilobytes() - residentBefore;
-        state.counters["record_entries_before"] = static_cast<double>(recordBefore);
         state.counters["heap_growth_kB"] = HeapInUseKilobytes() - heapBefore;
+        state.counters["record_entries_before"] = static_cast<double>(recordBefore);
         state.counters["record_entries_after"] = static_cast<double>(record.size());
     }
 }

@@ -16,7 +16,7 @@ SOUNDS="${SOUNDS_DIR:-$ROOT/assets/Resources/Sounds}"
 # The numbers languages of the game's language table (tools/make_voices.sh).
 LANGUAGES=(Default French Italian German Spanish Russian Korean Thai
            Chinese ChineseSimplified ChineseTraditional Japanese)
-EFFECTS=(click tap pop whoosh splash win wrong sparkle)
+EFFECTS=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch)
 MUSIC="Music/background.ogg"
 
 VOICE_MIN_SECONDS=0.3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Synthesises the game's sound effects into assets/Resources/Sounds/Effects/
 # and its background tune into assets/Resources/Sounds/Music/background.ogg.
+#   tools/make_sounds.sh [EFFECT...]   only the named effects, e.g. rocket_launch
 #
 # Everything is made from nothing but sox's generators and, for the tune,
 # notes rendered by fluidsynth with Debian's General MIDI sound font. The
@@ -28,9 +29,11 @@ export SOX_OPTS="-R"
 
 log() { printf '%s\n' "$*" >&2; }
 
+# $1 is "music" when the tune is made too, which needs fluidsynth and its sound font.
 check_tools() {
-  local missing=() tool
-  for tool in sox soxi oggenc fluidsynth python3 awk cksum; do
+  local missing=() tool tools=(sox soxi oggenc python3 awk cksum)
+  [[ "$1" == music ]] && tools+=(fluidsynth)
+  for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   if ((${#missing[@]})); then
@@ -38,7 +41,7 @@ check_tools() {
     log "make_sounds: on Debian: apt-get install sox libsox-fmt-all vorbis-tools fluidsynth python3"
     exit 1
   fi
-  if [[ ! -r "$SOUND_FONT" ]]; then
+  if [[ "$1" == music && ! -r "$SOUND_FONT" ]]; then
     log "make_sounds: sound font $SOUND_FONT not found (apt-get install fluid-soundfont-gm)"
     exit 1
   fi
@@ -235,6 +238,29 @@ make_sparkle() {
   finish_effect sparkle "$w.wav"
 }
 
+# A part clicking into place: a short metallic knock with a bright snap on top.
+make_part_installed() {
+  local w="$WORK/part_installed"
+  tone "$w.a.wav" 0.16 sine 520:300 34
+  tone "$w.b.wav" 0.08 triangle 1900:1300 38
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c.wav" synth 0.01 whitenoise highpass 2500 fade l 0 0.01 0.01
+  bell "$w.bell.wav" 0.3 1568 34
+  delayed "$w.d.wav" "$w.bell.wav" 0.05
+  mix "$w.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav" "$w.d.wav"
+  finish_effect part_installed "$w.wav"
+}
+
+# A rocket taking off: a low rumble that swells while a hiss of air rises above it.
+make_rocket_launch() {
+  local w="$WORK/rocket_launch"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.rumble.wav" synth 1.6 brownnoise lowpass 400 fade q 0.25 1.6 0.7
+  sox -n -r "$RATE" -c 1 -b 16 "$w.hiss.raw.wav" synth 1.6 pinknoise gain -8 sinc 300-6000 \
+    bend 0.1,900,1.2 silence 1 0.002 -60d
+  sox "$w.hiss.raw.wav" "$w.hiss.wav" fade q 0.5 -0 0.6
+  mix "$w.wav" -v 1.2 "$w.rumble.wav" "$w.hiss.wav"
+  finish_effect rocket_launch "$w.wav"
+}
+
 # --- the music ---------------------------------------------------------------
 
 # Renders two passes of the tune and keeps exactly the second: its first
@@ -252,18 +278,28 @@ make_music() {
   encode "$MUSIC_DIR/background.ogg" "$w.wav"
 }
 
+# With effect names as arguments only those effects are made (and the music is left alone).
 main() {
-  check_tools
+  if (($# == 0)); then check_tools music; else check_tools effects; fi
   WORK="$(mktemp -d)"
   trap 'rm -rf "$WORK"' EXIT
   mkdir -p "$EFFECTS_DIR" "$MUSIC_DIR"
-  local effect
-  for effect in click tap pop whoosh splash win wrong sparkle; do
+  local effect effects=("$@")
+  if ((${#effects[@]} == 0)); then
+    effects=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch)
+  fi
+  for effect in "${effects[@]}"; do
+    if ! declare -F "make_$effect" >/dev/null; then
+      log "make_sounds: no effect '$effect'"
+      exit 2
+    fi
     "make_$effect"
     log "make_sounds: Effects/$effect.ogg"
   done
-  make_music
-  log "make_sounds: Music/background.ogg"
+  if (($# == 0)); then
+    make_music
+    log "make_sounds: Music/background.ogg"
+  fi
 }
 
 main "$@"

@@ -6,8 +6,8 @@
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
 #include "engine/scene/GameObject.h"
+#include "game/application/CustomNavigationController.h"
 #include "game/application/GameScenes.h"
-#include "game/scripting/ScriptedSession.h"
 
 namespace testkit {
 
@@ -32,7 +32,7 @@ GameSession::GameSession(const Options& options) {
     config.assetsDir = options.assetsDir;
     config.width = options.width;
     config.height = options.height;
-    engine_ = std::make_unique<TestEngine>(game::CreateSceneRegistry(), config);
+    engine_ = std::make_unique<TestEngine>(game::CreateSceneRegistry(options.activities), config);
     engine_->Get().Scenes().LoadScene(game::kApplicationSceneName);
 }
 
@@ -66,16 +66,77 @@ void GameSession::PressBack() {
 
 namespace testkit {
 
+bool GameSession::OpenActivity(int number) {
+    if (!engine_->RunUntil([this] { return CurrentPage() != nullptr; })) return false;
+    const auto* link = game::CustomNavigationController::GetPageByName(std::to_string(number));
+    if (!link) return false;
+    framework::EntryPointBase::NavigationController()->NavitageTo(*link, number);
+    return WaitForPage(std::to_string(number));
+}
+
+void GameSession::RunFinger() {
+    while (finger_.Busy()) {
+        finger_.Step();
+        engine_->Frames(1);
+    }
+}
+
 bool GameSession::Tap(const std::string& objectName) {
-    engine::GameObject* object = engine::GameObject::Find(objectName);
-    glm::vec4 rect;
-    if (!object || !game::ScriptedSession::ScreenRect(object, rect)) return false;
-    glm::vec2 centre{rect.x + rect.z / 2, rect.y + rect.w / 2};
-    engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Began, centre});
-    engine_->Frames(1);
-    engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Ended, centre});
-    engine_->Frames(1);
+    auto centre = game::Finger::CentreOf(objectName);
+    if (!centre) return false;
+    TapAt(*centre);
     return true;
+}
+
+void GameSession::TapAt(const glm::vec2& point) {
+    finger_.Tap(point);
+    RunFinger();
+}
+
+bool GameSession::Hold(const std::string& objectName, double seconds) {
+    auto centre = game::Finger::CentreOf(objectName);
+    if (!centre) return false;
+    finger_.Hold(*centre, seconds);
+    RunFinger();
+    return true;
+}
+
+bool GameSession::Drag(const std::string& fromName, const std::string& toName) {
+    auto from = game::Finger::CentreOf(fromName);
+    auto to = game::Finger::CentreOf(toName);
+    if (!from || !to) return false;
+    DragAt(*from, *to);
+    return true;
+}
+
+void GameSession::DragAt(const glm::vec2& from, const glm::vec2& to) {
+    finger_.Drag(from, to);
+    RunFinger();
+}
+
+bool GameSession::Press(const std::string& objectName) {
+    auto centre = game::Finger::CentreOf(objectName);
+    if (!centre) return false;
+    finger_.Press(*centre);
+    RunFinger();
+    return true;
+}
+
+bool GameSession::MoveTo(const std::string& objectName) {
+    auto centre = game::Finger::CentreOf(objectName);
+    if (!centre) return false;
+    MoveToPoint(*centre);
+    return true;
+}
+
+void GameSession::MoveToPoint(const glm::vec2& point) {
+    finger_.MoveTo(point);
+    RunFinger();
+}
+
+void GameSession::Release() {
+    finger_.Release();
+    RunFinger();
 }
 
 }  // namespace testkit

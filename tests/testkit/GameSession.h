@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "GameActivities.h"
 #include "engine/core/Engine.h"
+#include "game/scripting/Finger.h"
 #include "testkit/TestEngine.h"
 
 namespace framework {
@@ -22,6 +26,8 @@ public:
         std::filesystem::path assetsDir{};  // empty: the game's assets
         int width = 1920;
         int height = 1080;
+        // The activities with scenes of their own; the other numbers get placeholders.
+        game::ActivityTable activities = game::GameActivities();
     };
     GameSession();
     explicit GameSession(const Options& options);
@@ -36,12 +42,30 @@ public:
     bool WaitForMenu();
     framework::NavigationControl* CurrentPage() const;
     void PressBack();
-    // A finger's press and release on the first active object of that name; false when
-    // there is none on screen.
+    // Navigates to activity `number` as the level selection does and waits until its page
+    // is active; false when it did not open.
+    bool OpenActivity(int number);
+
+    // The finger's gestures on the first active object of a name (false when there is none
+    // on screen) or at a screen point; each runs until the gesture is over.
     bool Tap(const std::string& objectName);
+    void TapAt(const glm::vec2& point);
+    bool Hold(const std::string& objectName, double seconds);
+    bool Drag(const std::string& fromName, const std::string& toName);
+    void DragAt(const glm::vec2& from, const glm::vec2& to);
+    // A finger that stays down: press, move while held, and release later.
+    bool Press(const std::string& objectName);
+    bool MoveTo(const std::string& objectName);
+    void MoveToPoint(const glm::vec2& point);
+    void Release();
+    game::Finger& GetFinger() { return finger_; }
 
 private:
+    // Runs frames until the finger's gestures are over.
+    void RunFinger();
+
     std::unique_ptr<TestEngine> engine_;
+    game::Finger finger_;
 };
 
 }  // namespace testkit

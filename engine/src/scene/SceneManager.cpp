@@ -11,11 +11,12 @@
 namespace engine {
 
 void SceneRegistry::Register(const std::string& name, SceneBuilder builder) {
-    for (auto& entry : entries_) {
-        if (entry.name == name) {
-            entry.builder = std::move(builder);
-            return;
-        }
+    if (Contains(name)) {
+        // Two builders for one name is a programmer error; the first one stays, so a later
+        // registration can never replace a scene silently.
+        Log::Error("SceneRegistry: scene '{0}' is registered twice; the first registration is kept",
+                   name);
+        return;
     }
     entries_.push_back({name, std::move(builder)});
 }

@@ -12,6 +12,8 @@
 #include "game/activity/ActivitySceneKit.h"
 #include "game/activity/InteractableController.h"
 #include "game/application/SceneKit.h"
+#include "game/tutorial/AnimationPlayer.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "library/effects/SpriteAnimator.h"
 
 namespace game {
@@ -53,7 +55,13 @@ void BuildAppleScene(engine::Scene&) {
     SceneKit::CreateImage("Sun", scene.content, kFolder + "sun", kCentre, kSunPlace, {kSunSize, kSunSize});
     SceneKit::CreateImage("Tree", scene.content, kFolder + "tree", kCentre, {0, -10}, {1100, 1000});
     auto* controller = scene.root->AddComponent<InteractableController>();
-    for (int i = 0; i < 5; ++i) controller->interactablesObjects.emplace_back(CreateApple(i, scene.content));
+    // The hand points at the first apple still on the tree.
+    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* apple = CreateApple(i, scene.content);
+        controller->interactablesObjects.emplace_back(apple);
+        tutorial->TutorialTargets.emplace_back(apple->AddComponent<TutorialTarget>());
+    }
     ActivitySceneKit::Finish(scene);
 }
 

@@ -51,10 +51,21 @@ void MiniGameController::OnNavigatedToCompleted() {
             interactable->Completed().Subscribe(this, &MiniGameController::OnInteractableCompleted);
         }
     }
+    if (!AnimationPlayer) AnimationPlayer = GetComponent<game::AnimationPlayer>();
+    StartRoutine(InitTutorialAtEndOfFrame());
+}
+
+engine::Routine MiniGameController::InitTutorialAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    if (AnimationPlayer) AnimationPlayer->InitMainTutorial();
 }
 
 void MiniGameController::OnInteractableCompleted() {
     if (_counterController) _counterController->SetCount(_counterController->Count() + 1);
+    if (AnimationPlayer && !CustomFinishAnimation) {
+        AnimationPlayer->ResetTimer();
+        AnimationPlayer->FinishAnimation();
+    }
 }
 
 void MiniGameController::OnFinished() {
@@ -69,10 +80,12 @@ void MiniGameController::OnCounterFinished() {
     } else {
         engine::Log::Info("Error: EventSystem not found! Code: 423414241");
     }
-    if (!_interactableController) return;
-    _interactableController->WinAnimationFinished().Subscribe(
-        this, &MiniGameController::OnWinAnimationFinished);
-    _interactableController->PlayFinishAnimation();
+    if (_interactableController) {
+        _interactableController->WinAnimationFinished().Subscribe(
+            this, &MiniGameController::OnWinAnimationFinished);
+        _interactableController->PlayFinishAnimation();
+    }
+    if (AnimationPlayer) AnimationPlayer->FinishAnimation();
 }
 
 void MiniGameController::OnWinAnimationFinished() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "01-apple/AppleScene.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/popups/ChildLockBannerTemplate.h"
@@ -51,14 +51,22 @@ framework::PageBaseLink PageLinkOf(const std::string& sceneName) {
     return {sceneName, sceneName, "c0a7a10e-0000-4000-8000-" + digits.substr(0, 12)};
 }
 
-engine::SceneRegistry CreateSceneRegistry() {
+engine::SceneRegistry CreateSceneRegistry(const ActivityTable& activities) {
     engine::SceneRegistry registry;
     registry.Register(kApplicationSceneName, BuildApplicationScene);
     registry.Register(ApplicationRoot::MAIN_MENU_SCENE_NAME, BuildMainMenuScene);
-    registry.Register("1", BuildAppleScene);
-    for (int number = 2; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
-        registry.Register(std::to_string(number),
-                          [number](engine::Scene&) { PlaceholderActivity::BuildScene(number); });
+    for (const ActivityEntry& activity : activities) {
+        if (activity.number < 1 || activity.number > ApplicationRoot::MAX_ACTIVITIES_COUNT) {
+            engine::Log::Error("CreateSceneRegistry: there is no activity {0}; its scene is left out",
+                               activity.number);
+            continue;
+        }
+        registry.Register(std::to_string(activity.number), activity.build);
+    }
+    for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
+        std::string name = std::to_string(number);
+        if (registry.Contains(name)) continue;
+        registry.Register(name, [number](engine::Scene&) { PlaceholderActivity::BuildScene(number); });
     }
     return registry;
 }

@@ -21,14 +21,8 @@
 namespace game {
 namespace {
 constexpr double kSceneTimeout = 15.0;
-constexpr double kDragSeconds = 0.5;
-constexpr int kFinger = 0;
 
 engine::GameObject* FindActive(const std::string& name) { return engine::GameObject::Find(name); }
-
-void QueuePointer(engine::PointerEvent::Phase phase, const glm::vec2& position) {
-    engine::Input::QueuePointer({kFinger, phase, position});
-}
 }  // namespace
 
 ScriptedSession::ScriptedSession(engine::Engine& engine, PlayScript script, std::string fileName)
@@ -89,27 +83,17 @@ void ScriptedSession::BeginFrame() {
     Finish(false);
 }
 
-bool ScriptedSession::StepPointer(const glm::vec2& from, const glm::vec2& to, bool drag) {
-    using Phase = engine::PointerEvent::Phase;
-    if (step_ == 0) {
-        arrived_ = !drag;
-        released_ = false;
-        QueuePointer(Phase::Began, from);
-        return false;
-    }
-    // Input queued now reaches the handlers in the next frame, after this phase: the line is
-    // done one frame later still, so the next line sees the release's effect.
-    if (released_) return step_ >= releaseStep_ + 2;
-    if (!arrived_) {
-        double t = std::min(1.0, (engine::Time::TimeSinceStart() - startTime_) / kDragSeconds);
-        QueuePointer(Phase::Moved, from + (to - from) * static_cast<float>(t));
-        arrived_ = t >= 1.0;
-        return false;
-    }
-    QueuePointer(Phase::Ended, to);
-    released_ = true;
-    releaseStep_ = step_;
-    return false;
+bool ScriptedSession::StepFinger() {
+    finger_.Step();
+    return !finger_.Busy();
+}
+
+bool ScriptedSession::PointAt(const std::string& name, glm::vec2& point) {
+    if (!FindActive(name)) return Fail("no active object '" + name + "'");
+    std::optional<glm::vec2> centre = Finger::CentreOf(name);
+    if (!centre) return Fail("'" + name + "' is not on screen");
+    point = *centre;
+    return true;
 }
 
 bool ScriptedSession::Step(const PlayCommand& command) {
@@ -127,51 +111,37 @@ bool ScriptedSession::Step(const PlayCommand& command) {
         }
         case K::Hold: {
             if (step_ == 0) {
-                glm::vec4 rect;
-                engine::GameObject* object = FindActive(command.text);
-                if (!object) return Fail("no active object '" + command.text + "'");
-                if (!ScreenRect(object, rect)) return Fail("'" + command.text + "' is not on screen");
-                from_ = {rect.x + rect.z / 2, rect.y + rect.w / 2};
-                released_ = false;
-                QueuePointer(engine::PointerEvent::Phase::Began, from_);
-                return false;
+                glm::vec2 at;
+                if (!PointAt(command.text, at)) return false;
+                finger_.Hold(at, command.numbers[0]);
             }
-            if (!released_) {
-                if (elapsed < command.numbers[0]) return false;
-                QueuePointer(engine::PointerEvent::Phase::Ended, from_);
-                released_ = true;
-                releaseStep_ = step_;
-                return false;
-            }
-            return step_ >= releaseStep_ + 2;
+            return StepFinger();
         }
         case K::Tap:
         case K::Drag: {
             if (step_ == 0) {
-                glm::vec4 a, b;
-                engine::GameObject* first = FindActive(command.text);
-                if (!first) return Fail("no active object '" + command.text + "'");
-                if (!ScreenRect(first, a)) return Fail("'" + command.text + "' is not on screen");
-                from_ = {a.x + a.z / 2, a.y + a.w / 2};
-                to_ = from_;
-                if (command.kind == K::Drag) {
-                    engine::GameObject* second = FindActive(command.second);
-                    if (!second) return Fail("no active object '" + command.second + "'");
-                    if (!ScreenRect(second, b)) return Fail("'" + command.second + "' is not on screen");
-                    to_ = {b.x + b.z / 2, b.y + b.w / 2};
+                glm::vec2 from, to;
+                if (!PointAt(command.text, from)) return false;
+                if (command.kind == K::Tap) {
+                    finger_.Tap(from);
+                } else {
+                    if (!PointAt(command.second, to)) return false;
+                    finger_.Drag(from, to);
                 }
             }
-            return StepPointer(from_, to_, command.kind == K::Drag);
+            return StepFinger();
         }
         case K::TapAt:
         case K::DragAt: {
             if (step_ == 0) {
-                from_ = {command.numbers[0], command.numbers[1]};
-                to_ = command.kind == K::DragAt
-                          ? glm::vec2(command.numbers[2], command.numbers[3])
-                          : from_;
+                glm::vec2 from{command.numbers[0], command.numbers[1]};
+                if (command.kind == K::TapAt) {
+                    finger_.Tap(from);
+                } else {
+                    finger_.Drag(from, {command.numbers[2], command.numbers[3]});
+                }
             }
-            return StepPointer(from_, to_, command.kind == K::DragAt);
+            return StepFinger();
         }
         case K::Back:
             if (step_ == 0) {

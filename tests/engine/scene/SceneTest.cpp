@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "testkit/LogCapture.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;
@@ -153,6 +154,26 @@ TEST(SceneTest, HeadlessFramesAdvanceTheVirtualClockByOneFramePeriod) {
     uint64_t before = Time::FrameCount();
     engine.Seconds(1.0);
     EXPECT_NEAR(30, static_cast<double>(Time::FrameCount() - before), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneRegistryTest, ANameRegisteredTwiceSaysSoAndKeepsItsFirstBuilder) {
+    testkit::LogCapture logs;
+    std::vector<std::string> built;
+    SceneRegistry registry;
+    registry.Register("Level", [&](Scene&) { built.push_back("first"); });
+    registry.Register("Other", [&](Scene&) { built.push_back("other"); });
+    registry.Register("Level", [&](Scene&) { built.push_back("second"); });
+    EXPECT_EQ(1, logs.Count("SceneRegistry: scene 'Level' is registered twice; the first registration is kept",
+                            engine::LogLevel::Error));
+    EXPECT_EQ(2u, registry.Count());
+    EXPECT_EQ(0, registry.BuildIndexOf("Level"));
+    testkit::TestEngine engine(registry);
+    engine->Scenes().LoadScene("Level");
+    EXPECT_EQ((std::vector<std::string>{"first"}), built);
 }
 
 }  // namespace

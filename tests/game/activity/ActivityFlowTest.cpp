@@ -8,6 +8,7 @@
 #include "game/activity/MiniGameController.h"
 #include "game/activity/WinWindow.h"
 #include "testkit/GameSession.h"
+#include "testkit/SelfWinningActivity.h"
 
 using framework::EntryPointBase;
 using testkit::GameSession;
@@ -29,6 +30,14 @@ bool WinWindowShown() {
     return window != nullptr;
 }
 
+// Activities 2, 3 and 20 win by themselves here, whatever the real ones do.
+GameSession::Options SelfWinningActivities() {
+    GameSession::Options options;
+    options.activities.clear();
+    for (int number : {2, 3, 20}) options.activities.push_back({number, testkit::SelfWinningActivity(number)});
+    return options;
+}
+
 class ActivityFlowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(session.WaitForPage("MainMenu")); }
@@ -36,7 +45,7 @@ protected:
         GoTo(number);
         ASSERT_TRUE(session.WaitForPage(std::to_string(number)));
     }
-    GameSession session;
+    GameSession session{SelfWinningActivities()};
 };
 
 bool CountIs(int count) {

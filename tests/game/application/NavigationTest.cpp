@@ -8,6 +8,7 @@
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/application/GameFlow.h"
+#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "game/loading/LevelsLoader.h"
 #include "testkit/GameSession.h"
@@ -165,7 +166,7 @@ TEST_F(NavigationTest, PageEntryWaitIsAtLeastOneSecondAndNegativeMeansOne) {
 }
 
 TEST(NavigationStartTest, AStrayPageSceneIsUnloadedAndALoadedStartPageIsKept) {
-    testkit::TestEngine engine(game::CreateSceneRegistry());
+    testkit::TestEngine engine(game::CreateSceneRegistry(game::GameActivities()));
     engine->Scenes().LoadScene("3", engine::LoadSceneMode::Additive);
     engine->Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
     engine::Scene* menu = engine->Scenes().GetSceneByName("MainMenu");

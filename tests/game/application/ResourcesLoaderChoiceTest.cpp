@@ -5,6 +5,7 @@
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
+#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "testkit/TestEngine.h"
 
@@ -28,7 +29,7 @@ void StartWith(testkit::TestEngine& engine, ResourcesLoadType type) {
 }
 
 TEST(ResourcesLoaderChoiceTest, TheStreamingLoaderGetsTheStreamingControllerWithTwoSeconds) {
-    testkit::TestEngine engine{game::CreateSceneRegistry()};
+    testkit::TestEngine engine{game::CreateSceneRegistry(game::GameActivities())};
     StartWith(engine, ResourcesLoadType::StreamingAssets);
     EXPECT_NE(nullptr, dynamic_cast<framework::ResourcesLoaderStreamingAssets*>(
                            EntryPointBase::ResourcesLoader()));
@@ -41,7 +42,7 @@ TEST(ResourcesLoaderChoiceTest, TheStreamingLoaderGetsTheStreamingControllerWith
 
 TEST(ResourcesLoaderChoiceTest, AnyOtherLoaderGetsThePlainControllerWithThreeQuarters) {
     for (ResourcesLoadType type : {ResourcesLoadType::Default, ResourcesLoadType::Bytes}) {
-        testkit::TestEngine engine{game::CreateSceneRegistry()};
+        testkit::TestEngine engine{game::CreateSceneRegistry(game::GameActivities())};
         StartWith(engine, type);
         auto* controller = EntryPointBase::NavigationController();
         ASSERT_NE(nullptr, dynamic_cast<game::CustomNavigationController*>(controller));

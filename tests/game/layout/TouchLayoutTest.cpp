@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -146,6 +147,16 @@ std::vector<Layer> LayersOnScreen(const Screen& screen) {
     return layers;
 }
 
+// A scroll area holds the things it scrolls: a press on one of them is that thing's, and a
+// drag between them scrolls.
+bool ScrollsOver(const Needed& area, const Needed& inner) {
+    if (!area.object || !inner.object || !area.object->GetComponent<engine::ScrollRect>()) return false;
+    for (const engine::Transform* t = inner.object->GetTransform()->Parent(); t; t = t->Parent()) {
+        if (t == area.object->GetTransform()) return true;
+    }
+    return false;
+}
+
 bool InsideAny(const glm::vec4& rect, const std::vector<glm::vec4>& boards) {
     return std::any_of(boards.begin(), boards.end(), [&](const glm::vec4& board) { return Inside(rect, board); });
 }
@@ -189,6 +200,7 @@ protected:
             const Needed& a = front.needed[i];
             EXPECT_TRUE(Inside(a.bounds, WholeScreen(GetParam()))) << Describe(a) << " is not wholly on the screen";
             for (size_t j = i + 1; j < front.needed.size(); ++j) {
+                if (ScrollsOver(a, front.needed[j]) || ScrollsOver(front.needed[j], a)) continue;
                 EXPECT_FALSE(Overlap(a.bounds, front.needed[j].bounds))
                     << Describe(a) << " overlaps " << Describe(front.needed[j]);
             }
@@ -212,7 +224,8 @@ protected:
     // the screen too.
     void ExpectGateBannersOnScreen() {
         std::vector<engine::Ref<GameObject>> gated;
-        for (const Needed& needed : LayersOnScreen(GetParam()).back().needed) {
+        const std::vector<Layer> layers = LayersOnScreen(GetParam());
+        for (const Needed& needed : layers.back().needed) {
             auto* lockable = needed.object ? needed.object->GetComponent<framework::UIButtonLockableBase>() : nullptr;
             if (lockable && lockable->UseChildLock) gated.push_back(needed.object);
         }
@@ -270,7 +283,8 @@ TEST_P(TouchLayoutTest, ActivityOneAndItsSun) {
     ASSERT_NE(nullptr, sun);
     const glm::vec4 sunBounds = Bounds(static_cast<engine::RectTransform*>(sun->GetTransform()));
     EXPECT_TRUE(Inside(sunBounds, WholeScreen(GetParam()))) << "the sun " << Describe(sunBounds) << " is cut off";
-    for (const Needed& needed : LayersOnScreen(GetParam()).back().needed) {
+    const std::vector<Layer> layers = LayersOnScreen(GetParam());
+    for (const Needed& needed : layers.back().needed) {
         EXPECT_FALSE(Overlap(sunBounds, needed.bounds)) << Describe(needed) << " lies on the sun " << Describe(sunBounds);
     }
 }
@@ -281,6 +295,29 @@ TEST_P(TouchLayoutTest, ActivityOneWinWindow) {
     ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
     session.Engine().Seconds(1.0);
     ExpectNothingNeededOverlaps();
+}
+
+TEST_P(TouchLayoutTest, ActivityThreeRocketsAndTheirStrip) {
+    ASSERT_TRUE(session.OpenActivity(3));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The part pictures and the rockets they go on are whole on the screen, the rockets clear
+    // of the strip and of the counter and home button above them.
+    std::vector<std::string> mustShow = {"Rocket_1", "Rocket_2", "Rocket_3", "InventoryPanel"};
+    for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam()))) << name << " " << Describe(bounds) << " is cut off";
+        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
+            if (name == other) continue;
+            GameObject* widget = GameObject::Find(other);
+            ASSERT_NE(nullptr, widget) << other;
+            EXPECT_FALSE(Overlap(bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+                << name << " " << Describe(bounds) << " lies on " << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),

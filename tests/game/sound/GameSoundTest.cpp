@@ -26,6 +26,7 @@
 #include "game/sound/VolumeChanger.h"
 #include "library/effects/SoundEffect.h"
 #include "testkit/GameSession.h"
+#include "testkit/ShadowAssets.h"
 #include "testkit/TempDir.h"
 
 using framework::EntryPointBase;
@@ -80,9 +81,7 @@ protected:
         engine->Scenes().LoadScene(game::kApplicationSceneName);
     }
     static SceneRegistry Registry() {
-        SceneRegistry registry = game::CreateSceneRegistry();
-        registry.Register("3", BuildQuietActivity);
-        return registry;
+        return game::CreateSceneRegistry({{3, BuildQuietActivity}});
     }
     bool WaitForActivity() {
         return engine.RunUntil([] { return Page() && Page()->IsActiv; });
@@ -209,6 +208,23 @@ TEST_F(GameSoundTest, AButtonClicksWithTheMusicObjectsClickWhenPressed) {
     ASSERT_EQ(1u, clicks.size());
     EXPECT_EQ("PlayButton", clicks.front().source);
     EXPECT_EQ(1u, MusicObjects());
+}
+
+TEST(BrokenClickTest, ABrokenClickSoundWarnsOnceHoweverOftenButtonsArePressed) {
+    testkit::TempDir assets;
+    testkit::ShadowAssets(assets.Path(), "Resources/Sounds/Effects/click.ogg", "OggS, but no");
+    GameSession session(GameSession::Options{.assetsDir = assets.Path()});
+    ASSERT_TRUE(session.WaitForMenu());
+    auto* click = GameObject::CreateUI("PlayButton")->AddComponent<game::ClickSound>();
+    int warningsBefore = session.Logs().Count("", LogLevel::Warning);
+    PointerEventData pointer;
+    for (int press = 0; press < 10; ++press) {
+        click->OnPointerDown(pointer);
+        session.Engine().Frames(1);
+    }
+    EXPECT_EQ(warningsBefore, session.Logs().Count("", LogLevel::Warning)) << session.Logs().Dump();
+    EXPECT_EQ(1, session.Logs().Count("click.ogg", LogLevel::Warning)) << session.Logs().Dump();
+    EXPECT_TRUE(Plays("Sounds/Effects/click").empty());
 }
 
 TEST(MusicOptionTest, StoredOffTheMusicStaysSilentUntilSwitchedOnAgain) {

@@ -16,6 +16,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneRegistry {
 public:
+    // A name already registered is logged as an error and keeps its first builder.
     void Register(const std::string& name, SceneBuilder builder);
     bool Contains(const std::string& name) const;
     int BuildIndexOf(const std::string& name) const;  // -1 when unknown

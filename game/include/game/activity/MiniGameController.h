@@ -5,10 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "framework/navigation/PageBase.h"
 #include "game/activity/CounterController.h"
 #include "game/activity/IInteractableController.h"
 #include "game/application/TasksManagerBase.h"
+#include "game/tutorial/AnimationPlayer.h"
 #include "library/effects/SoundEffect.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
 
     // Switched off while the win sequence runs; empty: the engine's, found at creation.
     engine::EventSystem* InputEvents = nullptr;
+    // The activity's hints; empty: the AnimationPlayer on the page's own object, if any.
+    engine::Ref<game::AnimationPlayer> AnimationPlayer;
     // Completions leave the tutorial alone (the activity drives it itself).
     bool CustomFinishAnimation = false;
     std::shared_ptr<game::MarloGameTasksManager> MarloGameTasksManager =
@@ -56,6 +60,8 @@ private:
     void OnInteractableCompleted();
     void OnFinished();
     void OnWinAnimationFinished();
+    // The idle hints start once everything of the first frame has run.
+    engine::Routine InitTutorialAtEndOfFrame();
     void SetInput(bool enabled);
 
     IInteractableController* _interactableController = nullptr;

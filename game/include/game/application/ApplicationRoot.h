@@ -4,6 +4,7 @@
 
 #include "framework/application/ApplicationBase.h"
 #include "game/application/OptionsProvider.h"
+#include "game/tutorial/TutorialHandTemplates.h"
 
 namespace game {
 
@@ -24,9 +25,10 @@ public:
     std::string SoundsPath;
     // Set once an activity was chosen: the main menu reopens the level selection.
     bool OpenLoadSelectionPopUp = false;
-    engine::Prefab TapAnimationTemplate;
-    engine::Prefab DragAnimationTemplate;
-    engine::Prefab DragRightAnimationTemplate;
+    // The tutorial hands; a scene may set its own.
+    engine::Prefab TapAnimationTemplate = TutorialHandTemplates::Tap();
+    engine::Prefab DragAnimationTemplate = TutorialHandTemplates::Drag();
+    engine::Prefab DragRightAnimationTemplate = TutorialHandTemplates::DragRight();
     engine::Prefab MusicTemplate;
 
     // Makes `language` the numbers language and stores it.
@@ -41,8 +43,8 @@ protected:
     void Awake() override;
 
 private:
+    // From the device language on first start; a stored one the table lacks becomes Default.
     void ChooseNumbersLanguage();
 };
-    // From the device language on first start; a stored one the table lacks becomes Default.
 
 }  // namespace game

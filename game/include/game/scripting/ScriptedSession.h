@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "game/scripting/Finger.h"
 #include "game/scripting/PlayScript.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ public:
 private:
     // Runs the current command for this frame; true when it is done.
     bool Step(const PlayCommand& command);
-    bool StepPointer(const glm::vec2& from, const glm::vec2& to, bool drag);
+    // Moves the finger on by a frame; true when its gesture is over.
+    bool StepFinger();
+    // The centre of a named object on screen; fails the script when there is none.
+    bool PointAt(const std::string& name, glm::vec2& point);
     bool Fail(const std::string& message);
     void Finish(bool failed);
     std::string Where(const PlayCommand& command) const;
@@ -52,10 +56,7 @@ private:
     bool quit_ = false;
     int step_ = 0;          // frames spent on the current command
     double startTime_ = 0;  // game time when the current command began
-    glm::vec2 from_{0.0f}, to_{0.0f};
-    bool arrived_ = false;
-    bool released_ = false;  // the release is queued
-    int releaseStep_ = 0;  // a drag has reached its target; the release comes next
+    Finger finger_;
     bool finished_ = false;
     bool failed_ = false;
     std::vector<std::string> logLines_;
