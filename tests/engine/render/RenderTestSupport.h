@@ -128,17 +128,15 @@ inline engine::Image* MakeImage(engine::GameObject* parent, const glm::vec2& pos
 // A texture painted pixel by pixel; `paint(x, rowFromTop)` gives the colour.
 inline std::shared_ptr<engine::Texture> PaintedTexture(
     int width, int height, const std::function<glm::vec4(int, int)>& paint) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> rgba;
+    rgba.reserve(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
             Rgba c = ToRgba(paint(x, y));
-            Uint8* p = row + x * 4;
-            p[0] = Uint8(c.r), p[1] = Uint8(c.g), p[2] = Uint8(c.b), p[3] = Uint8(c.a);
+            rgba.insert(rgba.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
         }
     }
-    return engine::Texture::FromSurface(surface, "painted");
+    return engine::Texture::FromPixels(width, height, rgba, "painted");
 }
 
 // Red top-left, green top-right, blue bottom-left, yellow bottom-right (as the picture stands).

@@ -17,8 +17,7 @@ using pointertest::PointerTestScene;
 namespace {
 
 std::shared_ptr<Sprite> MakeSprite(const std::string& name) {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    return Sprite::WholeTexture(Texture::FromSurface(pixels, name), name);
+    return Sprite::WholeTexture(Texture::FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4), name), name);
 }
 
 class ButtonTest : public ::testing::Test {

@@ -23,8 +23,10 @@ public:
     // Decodes PNG, JPEG or SVG bytes; nullptr (and one warning naming `name`) when they are none
     // or are an SVG text cut short.
     static std::shared_ptr<Texture> FromBytes(std::vector<uint8_t> bytes, std::string name);
-    // Takes ownership of a surface of pixels (any format); nullptr when `surface` is null.
-    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // Pixels made in code: RGBA, 8 bits a channel, rows from the top; nullptr (and a warning)
+    // when `rgba` does not hold width × height pixels.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                               std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,9 +40,6 @@ public:
     // of the raster handed out last.
     bool IsOpaque() const { return opaque_; }
 
-    // The SDL texture for drawing at `scale` × the native size on `renderer` (created on first
-    // use); nullptr when it cannot be made (logged once).
-    SDL_Texture* Acquire(Renderer& renderer, float scale);
     // The rasters currently held and the size of the one handed out last (for checks).
     size_t RasterCount() const { return rasters_.size(); }
     glm::ivec2 LastRasterSize() const { return lastRasterSize_; }
@@ -49,6 +48,15 @@ public:
     static constexpr size_t kMaxRasters = 3;
 
 private:
+    friend class Renderer;  // draws with the SDL texture
+    friend class Text;      // hands over the surface its text was rendered to
+
+    // Takes ownership of a surface of pixels (any format); nullptr when `surface` is null.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // The SDL texture for drawing at `scale` × the native size on `renderer` (created on first
+    // use); nullptr when it cannot be made (logged once).
+    SDL_Texture* Acquire(Renderer& renderer, float scale);
+
     struct Raster {
         int step = 0;  // rasterised at 2^(step/2) × the native size
         SDL_Texture* texture = nullptr;
