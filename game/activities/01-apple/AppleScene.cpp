@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 const std::string kFolder = "Graphics/Activities/01-apple/";
-const glm::vec2 kCentre{0.5f, 0.5f};
 // Where the apples hang on the crown, from the centre of the design screen.
 const glm::vec2 kApplePlaces[] = {{-251, 263}, {11, 342}, {249, 243}, {-131, 39}, {140, 32}};
 constexpr float kAppleSize = 170.0f;
@@ -30,9 +29,7 @@ constexpr float kSunSize = 320.0f;
 const glm::vec2 kSunPlace{540, 150};
 
 engine::GameObject* CreateApple(int index, engine::Transform* parent) {
-    engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent,
-                                                 kFolder + "apple_1", kCentre, kApplePlaces[index],
-                                                 {kAppleSize, kAppleSize});
+    engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent, {.picture = kFolder + "apple_1", .position = kApplePlaces[index], .size = {kAppleSize, kAppleSize}});
     engine::GameObject* apple = image->GetGameObject();
     auto* animator = apple->AddComponent<library::SpriteAnimator>();
     for (int frame = 1; frame <= 4; ++frame) {
@@ -52,8 +49,8 @@ engine::GameObject* CreateApple(int index, engine::Transform* parent) {
 
 void BuildAppleScene(engine::Scene&) {
     ActivityScene scene = ActivitySceneKit::Begin(1, kFolder + "background");
-    SceneKit::CreateImage("Sun", scene.content, kFolder + "sun", kCentre, kSunPlace, {kSunSize, kSunSize});
-    SceneKit::CreateImage("Tree", scene.content, kFolder + "tree", kCentre, {0, -10}, {1100, 1000});
+    SceneKit::CreateImage("Sun", scene.content, {.picture = kFolder + "sun", .position = kSunPlace, .size = {kSunSize, kSunSize}});
+    SceneKit::CreateImage("Tree", scene.content, {.picture = kFolder + "tree", .position = {0, -10}, .size = {1100, 1000}});
     auto* controller = scene.root->AddComponent<InteractableController>();
     // The hand points at the first apple still on the tree.
     auto* tutorial = scene.root->AddComponent<AnimationPlayer>();

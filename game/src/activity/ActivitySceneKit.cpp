@@ -26,9 +26,6 @@
 
 namespace game {
 namespace {
-const glm::vec2 kCentre{0.5f, 0.5f};
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
 const std::string kCommon = "Graphics/Common/";
 const glm::vec2 kCornerMargin{40, 30};
 const glm::vec2 kCounterPlateSize{300, 220};
@@ -45,10 +42,8 @@ PopUpBoardLayout WinWindowBoard() {
 }
 
 void AddCounterPlate(engine::Transform* parent) {
-    engine::Image* plate = SceneKit::CreateImage("CounterPlate", parent, kCommon + "counter_plate",
-                                                 kTopLeft, {kCornerMargin.x, -kCornerMargin.y},
-                                                 kCounterPlateSize);
-    auto* digits = SceneKit::CreateRect("Digits", plate->GetTransform(), kCentre, {0, 0}, {260, 180});
+    engine::Image* plate = SceneKit::CreateImage("CounterPlate", parent, {.picture = kCommon + "counter_plate", .anchor = Anchor::TopLeft, .position = {kCornerMargin.x, -kCornerMargin.y}, .size = kCounterPlateSize});
+    auto* digits = SceneKit::CreateRect("Digits", plate->GetTransform(), {.size = {260, 180}});
     auto* layout = digits->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->spacing = -24;  // the digit pictures have room at their sides
@@ -56,14 +51,12 @@ void AddCounterPlate(engine::Transform* parent) {
     for (int digit = 0; digit <= 9; ++digit) {
         counter->numbers.push_back(engine::Resources::LoadSprite(kCommon + "Digits/" + std::to_string(digit)));
     }
-    counter->unitsImage = SceneKit::CreateImage("Units", digits, "", kCentre, {0, 0}, {120, 160});
-    counter->dozensImage = SceneKit::CreateImage("Dozens", digits, "", kCentre, {0, 0}, {120, 160});
+    counter->unitsImage = SceneKit::CreateImage("Units", digits, {.size = {120, 160}});
+    counter->dozensImage = SceneKit::CreateImage("Dozens", digits, {.size = {120, 160}});
 }
 
 void AddHomeButton(ActivityScene& scene) {
-    engine::Button* home = SceneKit::CreateButton("HomeButton", scene.root->GetTransform(),
-                                                  kCommon + "home_button", kTopRight, -kCornerMargin,
-                                                  kHomeButtonSize, [] {
+    engine::Button* home = SceneKit::CreateButton("HomeButton", scene.root->GetTransform(), {.picture = kCommon + "home_button", .anchor = Anchor::TopRight, .position = -kCornerMargin, .size = kHomeButtonSize}, [] {
                                                       if (auto* navigation = framework::EntryPointBase::NavigationController())
                                                           navigation->GoBack();
                                                   });
@@ -71,15 +64,13 @@ void AddHomeButton(ActivityScene& scene) {
 }
 
 void AddWinWindow(engine::Transform* parent) {
-    auto* windowRect = SceneKit::CreateRect("WinWindow", parent, kCentre, {0, 0}, {1920, 1080});
+    auto* windowRect = SceneKit::CreateRect("WinWindow", parent, {.size = {1920, 1080}});
     engine::GameObject* windowObject = windowRect->GetGameObject();
     auto* window = windowObject->AddComponent<WinWindow>();
-    SceneKit::CreateVeil(windowRect, {0.12f, 0.16f, 0.34f, 0.55f});
-    engine::Image* panel = SceneKit::CreateImage("WinPanel", windowRect, kCommon + "win_window",
-                                                 kCentre, {0, 0}, {1100, 700});
+    SceneKit::CreateVeil(windowRect);
+    engine::Image* panel = SceneKit::CreateImage("WinPanel", windowRect, {.picture = kCommon + "win_window", .size = {1100, 700}});
     WinWindowBoard().Place(panel->GetRectTransform(), 1.0f, 0.0f);
-    SceneKit::CreateImage("WinStar", panel->GetTransform(), kCommon + "star", kCentre, {0, 80},
-                          {240, 240});
+    SceneKit::CreateImage("WinStar", panel->GetTransform(), {.picture = kCommon + "star", .position = {0, 80}, .size = {240, 240}});
     engine::Ref<WinWindow> ref(window);
     struct WinButton {
         const char* name;
@@ -91,8 +82,7 @@ void AddWinWindow(engine::Transform* parent) {
                             WinButton{"RestartButton", "button_restart", 0, &WinWindow::OnRestartButtonClicked},
                             WinButton{"NextButton", "button_next", 330, &WinWindow::OnNextButtonClicked}}) {
         auto handler = button.handler;
-        SceneKit::CreateButton(button.name, panel->GetTransform(), kCommon + button.picture, kCentre,
-                               {button.x, -190}, {220, 220}, [ref, handler] {
+        SceneKit::CreateButton(button.name, panel->GetTransform(), {.picture = kCommon + button.picture, .position = {button.x, -190}, .size = {220, 220}}, [ref, handler] {
                                    if (WinWindow* w = ref.Get()) (w->*handler)();
                                });
     }
@@ -108,11 +98,9 @@ ActivityScene ActivitySceneKit::Begin(int number, const std::string& background)
     scene.root->AddComponent<library::ViewersController>();
     if (!background.empty()) {
         // Wider than 16:9 so that wide phones see scenery, not bars.
-        SceneKit::CreateImage("Background", scene.root->GetTransform(), background, kCentre, {0, 0},
-                              {2560, 1080});
+        SceneKit::CreateImage("Background", scene.root->GetTransform(), {.picture = background, .size = {2560, 1080}});
     }
-    scene.content = SceneKit::CreateRect("Content", scene.root->GetTransform(), kCentre, {0, 0},
-                                         {SceneKit::DesignWidth, SceneKit::DesignHeight});
+    scene.content = SceneKit::CreateRect("Content", scene.root->GetTransform(), {.size = {SceneKit::DesignWidth, SceneKit::DesignHeight}});
     return scene;
 }
 

@@ -19,8 +19,7 @@ engine::Routine PlaceholderActivity::CountToTarget(int target) {
 void PlaceholderActivity::BuildScene(int number) {
     ActivityScene scene = ActivitySceneKit::Begin(number, "Graphics/Common/loading_background");
     engine::GameObject* star =
-        SceneKit::CreateImage("Star", scene.content, "Graphics/Common/star", {0.5f, 0.5f}, {0, 0},
-                              {360, 360})
+        SceneKit::CreateImage("Star", scene.content, {.picture = "Graphics/Common/star", .size = {360, 360}})
             ->GetGameObject();
     auto* activity = star->AddComponent<PlaceholderActivity>();
     activity->interactablesObjects.emplace_back(star);

@@ -26,32 +26,29 @@ engine::GameObject* SceneKit::CreateCanvas(const std::string& name, int sortingO
 }
 
 engine::RectTransform* SceneKit::CreateRect(const std::string& name, engine::Transform* parent,
-                                            const glm::vec2& anchor, const glm::vec2& position,
-                                            const glm::vec2& size) {
+                                            const RectDef& def) {
     engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
     auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
-    rect->anchorMin = anchor;
-    rect->anchorMax = anchor;
-    rect->pivot = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->anchorMin = def.anchor;
+    rect->anchorMax = def.anchor;
+    rect->pivot = def.anchor;
+    rect->anchoredPosition = def.position;
+    rect->sizeDelta = def.size;
     return rect;
 }
 
 engine::Image* SceneKit::CreateImage(const std::string& name, engine::Transform* parent,
-                                     const std::string& picture, const glm::vec2& anchor,
-                                     const glm::vec2& position, const glm::vec2& size) {
-    engine::RectTransform* rect = CreateRect(name, parent, anchor, position, size);
+                                     const ImageDef& def) {
+    engine::RectTransform* rect =
+        CreateRect(name, parent, {.anchor = def.anchor, .position = def.position, .size = def.size});
     auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
-    if (!picture.empty()) image->sprite = engine::Resources::LoadSprite(picture);
+    if (!def.picture.empty()) image->sprite = engine::Resources::LoadSprite(def.picture);
     return image;
 }
 
 engine::Button* SceneKit::CreateButton(const std::string& name, engine::Transform* parent,
-                                       const std::string& picture, const glm::vec2& anchor,
-                                       const glm::vec2& position, const glm::vec2& size,
-                                       std::function<void()> onClick) {
-    engine::Image* image = CreateImage(name, parent, picture, anchor, position, size);
+                                       const ImageDef& def, std::function<void()> onClick) {
+    engine::Image* image = CreateImage(name, parent, def);
     auto* button = image->GetGameObject()->AddComponent<engine::Button>();
     image->GetGameObject()->AddComponent<ClickSound>();
     if (onClick) button->onClick.Subscribe(std::move(onClick));

@@ -20,7 +20,6 @@
 
 namespace game {
 namespace {
-const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec4 kCream{1.0f, 0.957f, 0.839f, 1.0f};
 constexpr float kSplashSeconds = 1.5f;  // long enough to see, short enough for a waiting child
 constexpr int kSplashOrder = 100;
@@ -28,7 +27,7 @@ constexpr int kLoadingPageOrder = 90;
 constexpr int kLoadingViewOrder = 80;
 
 engine::Image* FullScreen(const std::string& name, engine::Transform* parent, const std::string& picture) {
-    return SceneKit::CreateImage(name, parent, picture, kCentre, {0, 0}, {2560, 1080});
+    return SceneKit::CreateImage(name, parent, {.picture = picture, .size = {2560, 1080}});
 }
 // The number breathes gently while the child waits.
 void AddPulse(engine::GameObject* view) {
@@ -49,8 +48,7 @@ engine::Prefab StartupPages::SplashPage() {
         page->FadeGroup = group;
         page->TimeToShowSeconds = kSplashSeconds;
         SceneKit::CreateVeil(root->GetTransform(), kCream);
-        SceneKit::CreateImage("Logo", root->GetTransform(), "Graphics/Common/splash", kCentre, {0, 0},
-                              {1000, 700});
+        SceneKit::CreateImage("Logo", root->GetTransform(), {.picture = "Graphics/Common/splash", .size = {1000, 700}});
         return root;
     });
 }
@@ -67,7 +65,7 @@ engine::Prefab StartupPages::LoadingPage() {
 void StartupPages::BuildLoadingView() {
     engine::GameObject* root = SceneKit::CreateCanvas("Loading View", kLoadingViewOrder);
     root->AddComponent<library::ViewersController>();
-    auto* view = SceneKit::CreateRect("LoadingView", root->GetTransform(), kCentre, {0, 0}, {1920, 1080});
+    auto* view = SceneKit::CreateRect("LoadingView", root->GetTransform(), {.size = {1920, 1080}});
     view->GetGameObject()->AddComponent<LoadingViewer>();
     SceneKit::CreateVeil(view, {0.56f, 0.83f, 1.0f, 1.0f});  // the sky colour where the picture ends
     FullScreen("Background", view, "Graphics/Common/loading_background");
@@ -77,11 +75,11 @@ void StartupPages::BuildLoadingView() {
             engine::Resources::LoadSprite("Graphics/Common/Digits/" + std::to_string(digit)));
     }
     const glm::vec2 digitSize{240, 320};
-    animation->Container1 = SceneKit::CreateImage("Digit", view, "", kCentre, {0, 0}, digitSize);
-    animation->Container2 = SceneKit::CreateImage("Tens", view, "", kCentre, {-95, 0}, digitSize);
-    animation->Container3 = SceneKit::CreateImage("Units", view, "", kCentre, {95, 0}, digitSize);
+    animation->Container1 = SceneKit::CreateImage("Digit", view, {.size = digitSize});
+    animation->Container2 = SceneKit::CreateImage("Tens", view, {.position = {-95, 0}, .size = digitSize});
+    animation->Container3 = SceneKit::CreateImage("Units", view, {.position = {95, 0}, .size = digitSize});
     animation->Container4 =
-        SceneKit::CreateImage("Home", view, "Graphics/Common/home_button", kCentre, {0, 0}, {320, 320});
+        SceneKit::CreateImage("Home", view, {.picture = "Graphics/Common/home_button", .size = {320, 320}});
     animation->SetNumber(0);
     AddPulse(view->GetGameObject());
 }

@@ -33,10 +33,6 @@ namespace game {
 namespace {
 const std::string kMenu = "Graphics/Menu/";
 const std::string kDigits = "Graphics/Common/Digits/";
-const glm::vec2 kCentre{0.5f, 0.5f};
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec4 kVeil{0.12f, 0.16f, 0.34f, 0.55f};
 constexpr int kFlagCount = 9;
 const glm::vec2 kCornerMargin{40, 30};
 const glm::vec2 kLanguageButtonSize{240, 210};
@@ -69,8 +65,7 @@ std::string LocalizedPicture(const std::string& key) {
 // top-right corner.
 void AddCloseButton(engine::RectTransform* panel) {
     const glm::vec2 position = panel->sizeDelta / 2.0f - kCloseButtonInset;
-    SceneKit::CreateButton("CloseButton", panel, kMenu + "close_button", kCentre, position,
-                           {kCloseButtonSize, kCloseButtonSize}, [] {
+    SceneKit::CreateButton("CloseButton", panel, {.picture = kMenu + "close_button", .position = position, .size = {kCloseButtonSize, kCloseButtonSize}}, [] {
         if (auto* navigation = framework::EntryPointBase::NavigationController()) navigation->GoBack();
     });
 }
@@ -79,7 +74,7 @@ void AddCloseButton(engine::RectTransform* panel) {
 ChildLockButtonViewer* CreateGatedButton(const std::string& name, engine::Transform* parent,
                                          const std::string& picture, const glm::vec2& position,
                                          const glm::vec2& size) {
-    engine::Image* image = SceneKit::CreateImage(name, parent, picture, kCentre, position, size);
+    engine::Image* image = SceneKit::CreateImage(name, parent, {.picture = picture, .position = position, .size = size});
     image->GetGameObject()->AddComponent<ClickSound>();
     auto* button = image->GetGameObject()->AddComponent<ChildLockButtonViewer>();
     button->UseChildLock = true;
@@ -94,7 +89,7 @@ std::shared_ptr<engine::Sprite> Flag(int index) {
 engine::Image* FittedPicture(const std::string& name, engine::Transform* parent,
                              const std::string& picture, const glm::vec2& position,
                              const glm::vec2& box) {
-    engine::Image* image = SceneKit::CreateImage(name, parent, picture, kCentre, position, box);
+    engine::Image* image = SceneKit::CreateImage(name, parent, {.picture = picture, .position = position, .size = box});
     image->preserveAspect = true;
     return image;
 }
@@ -117,8 +112,7 @@ void AddIconAndMessage(engine::Transform* panel) {
     const float left = -(kIconSize + kGap + size.x) / 2;
     message->GetRectTransform()->sizeDelta = size;
     message->GetRectTransform()->anchoredPosition = {left + kIconSize + kGap + size.x / 2, kRowY};
-    SceneKit::CreateImage("NextStepIcon", panel, kMenu + "next_step_button", kCentre,
-                          {left + kIconSize / 2, kRowY}, {kIconSize, kIconSize});
+    SceneKit::CreateImage("NextStepIcon", panel, {.picture = kMenu + "next_step_button", .position = {left + kIconSize / 2, kRowY}, .size = {kIconSize, kIconSize}});
 }
 
 // A word picture on a pill button, well inside the pill's rounded face.
@@ -128,27 +122,22 @@ void AddPillLabel(const std::string& name, engine::Component* button, const std:
 
 void AddTitleAndPlay(MenuPageController* page, engine::Transform* content) {
     FittedPicture("Title", content, LocalizedPicture("title"), kTitlePosition, kTitleBox);
-    engine::Image* play = SceneKit::CreateImage("PlayButton", content, kMenu + "play_button", kCentre,
-                                                {0, -30}, {360, 360});
+    engine::Image* play = SceneKit::CreateImage("PlayButton", content, {.picture = kMenu + "play_button", .position = {0, -30}, .size = {360, 360}});
     play->GetGameObject()->AddComponent<ClickSound>();
     page->PlayButton = play->GetGameObject()->AddComponent<PlayButton>();
 }
 
 void AddLanguageButton(MenuPageController* page, engine::Transform* root) {
-    engine::Image* frame = SceneKit::CreateImage("LanguageButton", root, kMenu + "language_button",
-                                                 kTopLeft, {kCornerMargin.x, -kCornerMargin.y},
-                                                 kLanguageButtonSize);
+    engine::Image* frame = SceneKit::CreateImage("LanguageButton", root, {.picture = kMenu + "language_button", .anchor = Anchor::TopLeft, .position = {kCornerMargin.x, -kCornerMargin.y}, .size = kLanguageButtonSize});
     frame->GetGameObject()->AddComponent<ClickSound>();
     page->LanguagesButton = frame->GetGameObject()->AddComponent<LanguagesButton>();
     auto* viewer = frame->GetGameObject()->AddComponent<LanguagesViewer>();
-    viewer->LanguageImage = SceneKit::CreateImage("Flag", frame->GetTransform(), "", kTopLeft,
-                                                  {40, -32}, {160, 110});
+    viewer->LanguageImage = SceneKit::CreateImage("Flag", frame->GetTransform(), {.anchor = Anchor::TopLeft, .position = {40, -32}, .size = {160, 110}});
     for (int i = 0; i < kFlagCount; ++i) viewer->LanguageImageList.push_back(Flag(i));
 }
 
 void AddMusicButton(engine::Transform* root) {
-    engine::Button* button = SceneKit::CreateButton("MusicButton", root, kMenu + "music", kTopRight,
-                                                    -kCornerMargin, kMusicButtonSize, nullptr);
+    engine::Button* button = SceneKit::CreateButton("MusicButton", root, {.picture = kMenu + "music", .anchor = Anchor::TopRight, .position = -kCornerMargin, .size = kMusicButtonSize}, nullptr);
     auto* toggle = button->GetGameObject()->AddComponent<ToggleContoller>();
     toggle->SoundButton = button;
     toggle->SoundButtonImage = button->GetComponent<engine::Image>();
@@ -158,7 +147,7 @@ void AddMusicButton(engine::Transform* root) {
 }
 
 void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
-    auto* row = SceneKit::CreateRect("GrownUpRow", content, kCentre, {0, -420}, {700, 200});
+    auto* row = SceneKit::CreateRect("GrownUpRow", content, {.position = {0, -420}, .size = {700, 200}});
     auto* grid = row->GetGameObject()->AddComponent<CustomUIGrid>();
     grid->cellWidth = 230;
     grid->hideInactive = true;  // a button removed from the row leaves no gap
@@ -171,8 +160,7 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
         if (viewer) viewer->OnMoreGamesClicked();
     });
 
-    engine::Button* next = SceneKit::CreateButton("NextStepButton", row, kMenu + "next_step_button",
-                                                  kCentre, {0, 0}, {180, 180}, nullptr);
+    engine::Button* next = SceneKit::CreateButton("NextStepButton", row, {.picture = kMenu + "next_step_button", .size = {180, 180}}, nullptr);
     auto* nextStep = next->GetGameObject()->AddComponent<NextStepButton>();
     next->GetGameObject()->AddComponent<NextStepViewer>()->UIGridContainer = grid;
     next->onClick.Subscribe([relay = engine::Ref<NextStepButton>(nextStep)] {
@@ -190,9 +178,7 @@ void AddGrownUpRow(MenuPageController* page, engine::Transform* content) {
 }
 
 LoadActivityViewer* AddActivityButton(int number, engine::Transform* parent, const glm::vec2& position) {
-    engine::Button* button = SceneKit::CreateButton("Level_" + std::to_string(number), parent,
-                                                    kMenu + "level_button", kCentre, position,
-                                                    {180, 180}, nullptr);
+    engine::Button* button = SceneKit::CreateButton("Level_" + std::to_string(number), parent, {.picture = kMenu + "level_button", .position = position, .size = {180, 180}}, nullptr);
     auto* viewer = button->GetGameObject()->AddComponent<LoadActivityViewer>();
     viewer->hideOnAwake = false;
     viewer->Button = button;
@@ -200,13 +186,13 @@ LoadActivityViewer* AddActivityButton(int number, engine::Transform* parent, con
     viewer->BackgroundOpen = engine::Resources::LoadSprite(kMenu + "level_button");
     const glm::vec2 digit{86, 115};
     if (number < 10) {
-        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {0, 0}, digit);
+        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), {.size = digit});
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number));
     } else {
         const glm::vec2 small{76, 101};
-        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), "", kCentre, {-27, 0}, small);
+        viewer->Number = SceneKit::CreateImage("Number", button->GetTransform(), {.position = {-27, 0}, .size = small});
         viewer->SecondNumber =
-            SceneKit::CreateImage("SecondNumber", button->GetTransform(), "", kCentre, {27, 0}, small);
+            SceneKit::CreateImage("SecondNumber", button->GetTransform(), {.position = {27, 0}, .size = small});
         viewer->NumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number / 10));
         viewer->SecondNumberOpen = engine::Resources::LoadSprite(kDigits + std::to_string(number % 10));
     }
@@ -214,11 +200,10 @@ LoadActivityViewer* AddActivityButton(int number, engine::Transform* parent, con
 }
 
 engine::GameObject* AddLevelSelection(engine::Transform* root) {
-    auto* rect = SceneKit::CreateRect("LevelSelection", root, kCentre, {0, 0}, {1920, 1080});
+    auto* rect = SceneKit::CreateRect("LevelSelection", root, {.size = {1920, 1080}});
     auto* popUp = rect->GetGameObject()->AddComponent<LevelSelectionPopUp>();
-    SceneKit::CreateVeil(rect, kVeil);
-    engine::Image* panel = SceneKit::CreateImage("LevelPanel", rect, kMenu + "level_panel", kCentre,
-                                                 {0, 0}, {1400, 1000});
+    SceneKit::CreateVeil(rect);
+    engine::Image* panel = SceneKit::CreateImage("LevelPanel", rect, {.picture = kMenu + "level_panel", .size = {1400, 1000}});
     MenuBoards().Place(panel->GetRectTransform(), 0.92f, kCloseButtonOverhang);
     AddCloseButton(panel->GetRectTransform());
     constexpr int kColumns = 5;
@@ -236,9 +221,8 @@ engine::Prefab LanguageMenuPrefab() {
         auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
         rect->sizeDelta = {1920, 1080};
         auto* menu = object->AddComponent<LanguageMenu>();
-        SceneKit::CreateVeil(rect, kVeil);
-        engine::Image* panel = SceneKit::CreateImage("LanguagePanel", rect, kMenu + "popup_panel", kCentre,
-                                                     kWideBoardPosition, {1200, 800});
+        SceneKit::CreateVeil(rect);
+        engine::Image* panel = SceneKit::CreateImage("LanguagePanel", rect, {.picture = kMenu + "popup_panel", .position = kWideBoardPosition, .size = {1200, 800}});
         MenuBoards().Place(panel->GetRectTransform(), 1.0f, kCloseButtonOverhang);
         FittedPicture("LanguageTitle", panel->GetTransform(), LocalizedPicture("language_title"), {0, 290},
                       {800, 120});
@@ -246,14 +230,9 @@ engine::Prefab LanguageMenuPrefab() {
         for (int i = 0; i < kFlagCount; ++i) {
             int column = i % 3, row = i / 3;
             glm::vec2 position{(column - 1) * 300.0f, 120.0f - row * 185.0f};
-            engine::Image* light = SceneKit::CreateImage("Light_" + std::to_string(i), panel->GetTransform(),
-                                                         kMenu + "language_light", kCentre, position,
-                                                         {260, 210});
-            engine::Button* slot = SceneKit::CreateButton("Language_" + std::to_string(i), panel->GetTransform(),
-                                                          kMenu + "language_slot", kCentre, position,
-                                                          {220, 170}, nullptr);
-            engine::Image* flag = SceneKit::CreateImage("Flag", slot->GetTransform(), "", kCentre, {0, 0},
-                                                        {160, 110});
+            engine::Image* light = SceneKit::CreateImage("Light_" + std::to_string(i), panel->GetTransform(), {.picture = kMenu + "language_light", .position = position, .size = {260, 210}});
+            engine::Button* slot = SceneKit::CreateButton("Language_" + std::to_string(i), panel->GetTransform(), {.picture = kMenu + "language_slot", .position = position, .size = {220, 170}}, nullptr);
+            engine::Image* flag = SceneKit::CreateImage("Flag", slot->GetTransform(), {.size = {160, 110}});
             flag->sprite = Flag(i);
             flag->raycastTarget = false;
             menu->Buttons.emplace_back(slot);
@@ -269,9 +248,8 @@ engine::Prefab NextStepPrefab() {
         auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
         rect->sizeDelta = {1920, 1080};
         auto* popUp = object->AddComponent<NextStepPopUp>();
-        SceneKit::CreateVeil(rect, kVeil);
-        engine::Image* panel = SceneKit::CreateImage("NextStepPanel", rect, kMenu + "popup_panel", kCentre,
-                                                     kWideBoardPosition, {1200, 800});
+        SceneKit::CreateVeil(rect);
+        engine::Image* panel = SceneKit::CreateImage("NextStepPanel", rect, {.picture = kMenu + "popup_panel", .position = kWideBoardPosition, .size = {1200, 800}});
         MenuBoards().Place(panel->GetRectTransform(), 1.0f, 0.0f);
         FittedPicture("NextStepTitle", panel->GetTransform(), LocalizedPicture("next_step"), {0, 235}, {960, 110});
         AddIconAndMessage(panel->GetTransform());
@@ -279,9 +257,7 @@ engine::Prefab NextStepPrefab() {
             CreateGatedButton("GetItNowButton", panel->GetTransform(), kMenu + "button_pill_green", {-250, -215},
                               {460, 150});
         AddPillLabel("GetItNowLabel", popUp->GetItNowButton.Get(), "get_it_now");
-        popUp->NoThanksButton = SceneKit::CreateButton("NoThanksButton", panel->GetTransform(),
-                                                       kMenu + "button_pill_pink", kCentre, {250, -215},
-                                                       {460, 150}, nullptr);
+        popUp->NoThanksButton = SceneKit::CreateButton("NoThanksButton", panel->GetTransform(), {.picture = kMenu + "button_pill_pink", .position = {250, -215}, .size = {460, 150}}, nullptr);
         AddPillLabel("NoThanksLabel", popUp->NoThanksButton.Get(), "no_thanks");
         return object;
     });
@@ -293,9 +269,8 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::GameObject* root = SceneKit::CreateCanvas("MainMenu");
     auto* page = root->AddComponent<MenuPageController>();
     page->PageBaseLink = PageLinkOf("MainMenu");
-    SceneKit::CreateImage("Background", root->GetTransform(), kMenu + "background", kCentre, {0, 0},
-                          {2560, 1080});
-    auto* content = SceneKit::CreateRect("Content", root->GetTransform(), kCentre, {0, 0}, {1920, 1080});
+    SceneKit::CreateImage("Background", root->GetTransform(), {.picture = kMenu + "background", .size = {2560, 1080}});
+    auto* content = SceneKit::CreateRect("Content", root->GetTransform(), {.size = {1920, 1080}});
     AddTitleAndPlay(page, content);
     AddLanguageButton(page, root->GetTransform());
     AddMusicButton(root->GetTransform());

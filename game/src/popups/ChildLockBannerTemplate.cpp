@@ -23,12 +23,10 @@ const glm::vec2 kTailTip{146.0f / 1400.0f, 1.0f - 6.0f / 260.0f};
 const glm::vec2 kWordsCentre =
     glm::vec2((270.0f + 1360.0f) / 2.0f, 260.0f - (56.0f + 236.0f) / 2.0f) * kHalf;
 const glm::vec2 kWordsSize = glm::vec2(1090.0f, 180.0f) * kHalf;
-const glm::vec2 kOrigin{0.0f, 0.0f};
-const glm::vec2 kCentre{0.5f, 0.5f};
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const glm::vec2& at,
                        const glm::vec2& size) {
-    engine::Image* image = SceneKit::CreateImage(name, parent, "", kCentre, at, size);
+    engine::Image* image = SceneKit::CreateImage(name, parent, {.position = at, .size = size});
     image->raycastTarget = false;
     return image;
 }
@@ -48,8 +46,8 @@ engine::GameObject* BuildBalloon() {
 
     // Placed from the balloon's lower-left corner, turned about its own centre.
     engine::RectTransform* words =
-        SceneKit::CreateRect("Text", rect, kOrigin, kWordsCentre, kWordsSize);
-    words->pivot = kCentre;
+        SceneKit::CreateRect("Text", rect, {.anchor = Anchor::BottomLeft, .position = kWordsCentre, .size = kWordsSize});
+    words->pivot = Anchor::Centre;
     balloon->Text = words;
 
     Picture("Title", words, {0, 22}, {300, 40})->sprite = LocalizedPictures::Load("parental_gate");

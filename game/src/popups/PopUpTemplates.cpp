@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 const std::string kMenu = "Graphics/Menu/";
-const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec4 kOutline{0.24f, 0.17f, 0.12f, 1.0f};
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -74,9 +73,7 @@ engine::Image* Veil(const std::string& name, engine::Transform* parent, const gl
 }
 
 engine::GameObject* Pill(const std::string& name, engine::Transform* parent, bool green) {
-    engine::Image* pill = SceneKit::CreateImage(
-        name, parent, kMenu + (green ? "button_pill_green" : "button_pill_pink"), kCentre, {0, 0},
-        kPillSize);
+    engine::Image* pill = SceneKit::CreateImage(name, parent, {.picture = kMenu + (green ? "button_pill_green" : "button_pill_pink"), .size = kPillSize});
     return pill->GetGameObject();
 }
 
@@ -101,13 +98,13 @@ engine::GameObject* BuildTextPopUp() {
     popUp->GrayBackground = Veil("GrayBackground", root->GetTransform(), PopUpTemplates::VeilColor);
 
     engine::RectTransform* widget =
-        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre, {0, 0}, {0, 0});
+        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), {.size = {0, 0}});
     popUp->PopUpWidget = widget->GetGameObject();
     popUp->PopUpLayout = widget->GetGameObject();
     // Designed so that the relative size leaves the board in the proportions of its picture.
     glm::vec2 startSize = kBoardPicture / popUp->PopupRelativeSize;
     engine::Image* board =
-        SceneKit::CreateImage("PopUp", widget, kMenu + "popup_panel", kCentre, {0, 0}, startSize);
+        SceneKit::CreateImage("PopUp", widget, {.picture = kMenu + "popup_panel", .size = startSize});
     engine::RectTransform* panel = board->GetRectTransform();
     popUp->PopUp = panel;
 
@@ -135,8 +132,7 @@ engine::GameObject* BuildTextPopUp() {
     popUp->CancelButton = cancel;
     popUp->CancelButtonLable = PillLabel(cancel, "Cancel");
 
-    popUp->CrossCancel = SceneKit::CreateImage("CrossCancel", panel, kMenu + "close_button",
-                                               {1.0f, 1.0f}, {-20, -20}, {130, 130})
+    popUp->CrossCancel = SceneKit::CreateImage("CrossCancel", panel, {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .position = {-20, -20}, .size = {130, 130}})
                              ->GetGameObject();
     return root;
 }
@@ -149,7 +145,7 @@ engine::GameObject* BuildImagePopUp() {
     engine::Image* veil = Veil("Background", root->GetTransform(), PopUpTemplates::VeilColor);
     popUp->BackgroundTransform = veil->GetRectTransform();
     engine::Image* picture =
-        SceneKit::CreateImage("Message", root->GetTransform(), "", kCentre, {0, 0}, {800, 600});
+        SceneKit::CreateImage("Message", root->GetTransform(), {.size = {800, 600}});
     popUp->Message = picture;
 
     // The picture draws its own buttons; these are the invisible areas that take the taps.
@@ -162,15 +158,13 @@ engine::GameObject* BuildImagePopUp() {
          {ButtonArea{"YesButton", {0.0f, 0.0f}, &framework::ImagePopUp::YesButton},
           ButtonArea{"LaterButton", {0.5f, 0.0f}, &framework::ImagePopUp::LaterButton},
           ButtonArea{"CancelButton", {1.0f, 0.0f}, &framework::ImagePopUp::CancelButton}}) {
-        engine::Image* button = SceneKit::CreateImage(area.name, picture->GetTransform(), "",
-                                                      area.anchor, {0, 0}, {1, 1});
+        engine::Image* button = SceneKit::CreateImage(area.name, picture->GetTransform(), {.anchor = area.anchor, .size = {1, 1}});
         button->color = {1.0f, 1.0f, 1.0f, 0.0f};
         popUp->*area.field = button->GetGameObject();
     }
     engine::Image* close =
-        SceneKit::CreateImage("CloseButton", picture->GetTransform(), kMenu + "close_button",
-                              {1.0f, 1.0f}, {0, 0}, {120, 120});
-    close->GetRectTransform()->pivot = kCentre;
+        SceneKit::CreateImage("CloseButton", picture->GetTransform(), {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .size = {120, 120}});
+    close->GetRectTransform()->pivot = Anchor::Centre;
     popUp->CloseButton = close->GetGameObject();
     return root;
 }
@@ -183,10 +177,9 @@ engine::GameObject* BuildInputPopUp() {
     popUp->Background = Veil("Background", root->GetTransform(), {0.3f, 0.31f, 0.36f, 0.0f});
 
     engine::RectTransform* widget =
-        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), kCentre, {0, 0}, {0, 0});
+        SceneKit::CreateRect("PopUpWidget", root->GetTransform(), {.size = {0, 0}});
     popUp->PopUpLayout = widget->GetGameObject();
-    engine::RectTransform* panel = SceneKit::CreateImage("PopUp", widget, kMenu + "popup_panel",
-                                                         kCentre, {0, 0}, PopUpTemplates::BoardSize)
+    engine::RectTransform* panel = SceneKit::CreateImage("PopUp", widget, {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize})
                                        ->GetRectTransform();
     engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.62f}, {0.925f, 0.8875f});
     engine::Text* message =
@@ -220,14 +213,11 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     popUp->Container = container;
     popUp->GrayBackground = Veil("GrayBackground", root->GetTransform(), PopUpTemplates::VeilColor);
 
-    engine::RectTransform* widget = SceneKit::CreateRect(
-        "PopUpWidget", root->GetTransform(), kCentre, {0, 0}, PopUpTemplates::BoardSize);
+    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(), {.size = PopUpTemplates::BoardSize});
     popUp->PopUpWidget = widget->GetGameObject();
-    engine::Image* board = SceneKit::CreateImage("ColoredBackground", widget, kMenu + "popup_panel",
-                                                 kCentre, {0, 0}, PopUpTemplates::BoardSize);
+    engine::Image* board = SceneKit::CreateImage("ColoredBackground", widget, {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize});
     popUp->ColoredBackground = board->GetGameObject();
-    engine::Image* foreground = SceneKit::CreateImage("Foreground", widget, foregroundPicture,
-                                                      {0.5f, 0.62f}, {0, 0}, {860, 380});
+    engine::Image* foreground = SceneKit::CreateImage("Foreground", widget, {.picture = foregroundPicture, .anchor = {0.5f, 0.62f}, .size = {860, 380}});
     foreground->preserveAspect = true;
     foreground->raycastTarget = false;
     popUp->Foreground = foreground->GetGameObject();
@@ -242,13 +232,12 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     for (auto [pill, word] : {std::pair{yes, "get_it_now"}, std::pair{cancel, "no_thanks"}}) {
         // Well inside the pill's rounded face, as on the menu's pop-up buttons.
         engine::Image* words =
-            SceneKit::CreateImage("Words", pill->GetTransform(), "", kCentre, {0, 2}, {206, 46});
+            SceneKit::CreateImage("Words", pill->GetTransform(), {.position = {0, 2}, .size = {206, 46}});
         words->sprite = LocalizedPictures::Load(word);
         words->preserveAspect = true;
         words->raycastTarget = false;
     }
-    engine::Image* cross = SceneKit::CreateImage(
-        "CancelCrossButton", widget, kMenu + "close_button", {1.0f, 1.0f}, {-20, -20}, {130, 130});
+    engine::Image* cross = SceneKit::CreateImage("CancelCrossButton", widget, {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .position = {-20, -20}, .size = {130, 130}});
     popUp->CancelCrossButton = cross->GetGameObject()->AddComponent<framework::UIButtonSimple>();
     return root;
 }

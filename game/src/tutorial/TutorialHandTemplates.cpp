@@ -19,7 +19,6 @@ namespace {
 using Clip = engine::AnimationClip;
 using Curve = engine::AnimationCurve;
 
-const glm::vec2 kCentre{0.5f, 0.5f};
 const std::string kHandPicture = "Graphics/Common/tutorial_hand";
 const std::string kRingPicture = "Graphics/Common/tutorial_tap_ring";
 // The picture is 260 x 320; its finger's pad is at (210, 36) from the top left.
@@ -109,7 +108,7 @@ std::shared_ptr<Clip> SwipeClip(glm::vec2 distance) {
 
 engine::Image* CreatePicture(const std::string& name, engine::Transform* parent,
                              const std::string& picture, glm::vec2 size) {
-    engine::Image* image = SceneKit::CreateImage(name, parent, picture, kCentre, {0, 0}, size);
+    engine::Image* image = SceneKit::CreateImage(name, parent, {.picture = picture, .size = size});
     image->raycastTarget = false;
     return image;
 }
@@ -129,7 +128,7 @@ HandParts CreateHand(const std::function<void(engine::Transform*)>& addUnderHand
     rootRect->sizeDelta = {0, 0};
     // A hint shows where to touch; it never takes the touch itself.
     parts.root->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    parts.motion = SceneKit::CreateRect("Motion", rootRect, kCentre, {0, 0}, {0, 0});
+    parts.motion = SceneKit::CreateRect("Motion", rootRect, {.size = {0, 0}});
     parts.motion->GetGameObject()->AddComponent<engine::CanvasGroup>();
     addUnderHand(parts.motion);
     engine::Image* hand = CreatePicture("Hand", parts.motion, kHandPicture, kHandSize);

@@ -54,8 +54,7 @@ TEST_P(ScreenAdaptationTest, TheSafeCentreIsWholeAndTheDesignHeightFillsTheScree
     float expected = GetParam().height / 1080.0f;
     EXPECT_FLOAT_EQ(expected, SceneKit::CanvasScaleFactor());
     GameObject* canvas = SceneKit::CreateCanvas("Probe");
-    engine::RectTransform* safe = SceneKit::CreateRect("Safe", canvas->GetTransform(), {0.5f, 0.5f},
-                                                       {0, 0}, {SceneKit::SafeWidth, 1080});
+    engine::RectTransform* safe = SceneKit::CreateRect("Safe", canvas->GetTransform(), {.size = {SceneKit::SafeWidth, 1080}});
     session.Engine().Frames(1);
     glm::vec4 bounds = Bounds(safe);
     EXPECT_TRUE(Inside(bounds, ScreenBounds())) << Describe(bounds);

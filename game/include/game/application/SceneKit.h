@@ -15,6 +15,33 @@ class Transform;
 
 namespace game {
 
+// Points of a parent rectangle (0..1 of its size); what is anchored there also turns and
+// grows about the same point of its own.
+struct Anchor {
+    static constexpr glm::vec2 Centre{0.5f, 0.5f};
+    static constexpr glm::vec2 TopLeft{0.0f, 1.0f};
+    static constexpr glm::vec2 TopRight{1.0f, 1.0f};
+    static constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
+    static constexpr glm::vec2 BottomRight{1.0f, 0.0f};
+};
+
+// Where a rectangle sits on its parent: its anchor, its offset from there and its size, in
+// design units.
+struct RectDef {
+    glm::vec2 anchor = Anchor::Centre;
+    glm::vec2 position{0.0f, 0.0f};
+    glm::vec2 size{100.0f, 100.0f};
+};
+
+// An image: its picture from the built-in store ("Graphics/…", no extension; empty: none
+// yet) and where it sits.
+struct ImageDef {
+    std::string picture{};
+    glm::vec2 anchor = Anchor::Centre;
+    glm::vec2 position{0.0f, 0.0f};
+    glm::vec2 size{100.0f, 100.0f};
+};
+
 // Building blocks of the game's scenes, laid out for a 1920 x 1080 design screen.
 class SceneKit {
 public:
@@ -28,21 +55,19 @@ public:
     static float CanvasScaleFactor();
     // An overlay canvas scaled by CanvasScaleFactor().
     static engine::GameObject* CreateCanvas(const std::string& name, int sortingOrder = 0);
-    // A rectangle anchored at `anchor` (0..1 of the parent) with the same pivot.
+    // The dimming colour behind a window or pop-up.
+    static constexpr glm::vec4 VeilColour{0.12f, 0.16f, 0.34f, 0.55f};
+
+    // A rectangle whose pivot is its anchor.
     static engine::RectTransform* CreateRect(const std::string& name, engine::Transform* parent,
-                                             const glm::vec2& anchor, const glm::vec2& position,
-                                             const glm::vec2& size);
-    // An image of a picture from the built-in store ("Graphics/…", no extension).
+                                             const RectDef& def);
     static engine::Image* CreateImage(const std::string& name, engine::Transform* parent,
-                                      const std::string& picture, const glm::vec2& anchor,
-                                      const glm::vec2& position, const glm::vec2& size);
-    // A picture button that runs `onClick` on a full tap.
+                                      const ImageDef& def);
+    // A picture button that clicks and runs `onClick` on a full tap.
     static engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
-                                        const std::string& picture, const glm::vec2& anchor,
-                                        const glm::vec2& position, const glm::vec2& size,
-                                        std::function<void()> onClick);
+                                        const ImageDef& def, std::function<void()> onClick);
     // A full-screen colour that catches every tap behind a window.
-    static engine::Image* CreateVeil(engine::Transform* parent, const glm::vec4& color);
+    static engine::Image* CreateVeil(engine::Transform* parent, const glm::vec4& color = VeilColour);
 };
 
 }  // namespace game
