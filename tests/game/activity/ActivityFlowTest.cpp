@@ -7,8 +7,8 @@
 #include "game/application/CustomNavigationController.h"
 #include "game/activity/MiniGameController.h"
 #include "game/activity/WinWindow.h"
-#include "testkit/GameSession.h"
-#include "testkit/SelfWinningActivity.h"
+#include "gamekit/GameSession.h"
+#include "gamekit/SelfWinningActivity.h"
 
 using framework::EntryPointBase;
 using testkit::GameSession;

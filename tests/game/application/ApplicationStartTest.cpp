@@ -9,7 +9,7 @@
 #include "framework/navigation/NavigationControllerBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using game::ApplicationRoot;
 using testkit::GameSession;

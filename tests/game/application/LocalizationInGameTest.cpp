@@ -11,7 +11,7 @@
 #include "framework/localization/LocalizeImage.h"
 #include "framework/navigation/NavigationControl.h"
 #include "framework/resources/ResourcesLoaderBase.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 namespace {
 

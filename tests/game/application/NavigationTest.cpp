@@ -11,7 +11,7 @@
 #include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "game/loading/LevelsLoader.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using framework::EntryPointBase;
 using framework::NavigationControllerBase;

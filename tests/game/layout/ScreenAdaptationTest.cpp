@@ -15,7 +15,7 @@
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/layout/UICornerLayout.h"
 #include "game/application/SceneKit.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 #include "game/layout/ScreenRects.h"
 
 using engine::GameObject;

@@ -20,7 +20,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 #include "game/layout/ScreenRects.h"
 
 // Nothing a child needs lies on anything else or off the screen, on every page and pop-up, at

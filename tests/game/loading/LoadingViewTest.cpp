@@ -6,7 +6,7 @@
 #include "framework/navigation/NavigationControllerBase.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/loading/LoadingAnimationController.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using game::LoadingAnimationController;
 

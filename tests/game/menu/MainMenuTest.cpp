@@ -13,7 +13,7 @@
 #include "game/menu/CustomUIGrid.h"
 #include "game/menu/LanguageMenu.h"
 #include "game/menu/SpringMath.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using game::ApplicationRoot;
 using testkit::GameSession;

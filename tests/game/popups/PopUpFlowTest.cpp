@@ -25,7 +25,7 @@
 #include "game/application/CustomNavigationController.h"
 #include "game/popups/PopUpTemplates.h"
 #include "game/scripting/ScriptedSession.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using engine::GameObject;
 using framework::EntryPointBase;

@@ -25,7 +25,7 @@
 #include "game/sound/SoundController.h"
 #include "game/sound/VolumeChanger.h"
 #include "library/effects/SoundEffect.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 #include "testkit/ShadowAssets.h"
 #include "testkit/TempDir.h"
 

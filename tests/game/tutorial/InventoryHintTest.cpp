@@ -12,7 +12,7 @@
 #include "game/inventory/ItemViewer.h"
 #include "game/tutorial/AnimationPlayer.h"
 #include "game/tutorial/TutorialController.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 // Hints on the items of an inventory strip, on the rockets' strip of activity 3: the drag hand
 // carries a picture of the item, a press on any item hides it, an accepted item ends the hints.

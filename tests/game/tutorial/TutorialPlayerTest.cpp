@@ -13,7 +13,7 @@
 #include "game/tutorial/AnimationPlayer.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialTarget.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 // The tutorial hand of activity 1, played through the real game: the first play, the idle
 // hints of later plays, and the ways a hint ends.

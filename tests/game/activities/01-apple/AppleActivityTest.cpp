@@ -9,7 +9,7 @@
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/activity/MiniGameController.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using framework::EntryPointBase;
 using testkit::GameSession;

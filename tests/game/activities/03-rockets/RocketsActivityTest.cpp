@@ -16,7 +16,7 @@
 #include "game/activity/MiniGameController.h"
 #include "game/inventory/InventoryViewer.h"
 #include "game/inventory/ItemViewer.h"
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 using engine::GameObject;
 using testkit::GameSession;

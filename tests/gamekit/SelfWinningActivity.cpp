@@ -1,4 +1,4 @@
-#include "testkit/SelfWinningActivity.h"
+#include "gamekit/SelfWinningActivity.h"
 
 #include "game/activity/PlaceholderActivity.h"
 

@@ -1,4 +1,4 @@
-#include "testkit/GameSession.h"
+#include "gamekit/GameSession.h"
 
 #include "engine/platform/Input.h"
 #include "framework/application/EntryPointBase.h"
