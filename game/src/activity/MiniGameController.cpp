@@ -16,7 +16,6 @@ namespace game {
 void MiniGameController::Awake() {
     if (!InputEvents) InputEvents = engine::EventSystem::Current();
     _interactableController = library::SceneObjectHelper::FindGenericComponent<IInteractableController>();
-    _interactableControllerRef = _interactableController;
     _interactableObjects.clear();
     if (_interactableController) {
         for (IInteractable* interactable : _interactableController->GetInteractables()) {
@@ -117,7 +116,7 @@ void MiniGameController::OnDestroy() {
             interactable->Completed().Unsubscribe(this, &MiniGameController::OnInteractableCompleted);
         }
     }
-    if (_interactableControllerRef) {
+    if (_interactableController) {
         _interactableController->WinAnimationFinished().Unsubscribe(
             this, &MiniGameController::OnWinAnimationFinished);
     }

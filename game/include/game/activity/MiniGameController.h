@@ -27,7 +27,8 @@ class MiniGameController : public framework::PageBase, public IModule {
 public:
     static constexpr double DelayTime = 1.0;
 
-    // Switched off while the win sequence runs; empty: the engine's, found at creation.
+    // Switched off while the win sequence runs; empty: the engine's, found at creation. A plain
+    // pointer: the engine's systems outlive every page.
     engine::EventSystem* InputEvents = nullptr;
     // The activity's hints; empty: the AnimationPlayer on the page's own object, if any.
     engine::Ref<game::AnimationPlayer> AnimationPlayer;
@@ -47,7 +48,7 @@ public:
     void OnCounterFinished();
 
     CounterController* Counter() const { return _counterController.get(); }
-    IInteractableController* InteractionController() const { return _interactableController; }
+    IInteractableController* InteractionController() const { return _interactableController.Get(); }
     // The win window's numbers: the active scene's name read as a decimal number.
     static int CurrentActivityNumber();
 
@@ -64,8 +65,7 @@ private:
     engine::Routine InitTutorialAtEndOfFrame();
     void SetInput(bool enabled);
 
-    IInteractableController* _interactableController = nullptr;
-    engine::Ref<IInteractableController> _interactableControllerRef;
+    engine::Ref<IInteractableController> _interactableController;
     std::unique_ptr<CounterController> _counterController;
     // This page switched the game's input off and has not switched it on again.
     bool _inputSwitchedOff = false;

@@ -19,6 +19,7 @@ class RaycastInteractableController : public InteractableController {
 public:
     // Graphics this filter refuses are not hit (empty: all are candidates).
     engine::GraphicHitTester::Filter graphicHitTester;
+    // Empty: the engine's, found at creation (the engine's systems outlive every component).
     engine::EventSystem* inputEvents = nullptr;
 
     using InteractableController::GetInteractables;
