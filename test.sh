@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test. In CI warnings are errors,
-# the sanitizer build runs too, and the release build makes and checks the package.
+# Sets up what is missing, builds, and runs every test. In CI the formatting is checked,
+# warnings are errors, the sanitizer build runs too, and the release build makes and checks
+# the package.
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ "${CI:-}" = "true" ]; then tools/setup.sh packaging; else tools/setup.sh; fi
+if [ "${CI:-}" = "true" ]; then
+  tools/setup.sh packaging format
+  tools/check_format.sh
+else
+  tools/setup.sh
+fi
 jobs="$(nproc)"
 run_preset() {
   local preset="$1"

@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace {
 volatile std::sig_atomic_t gReceivedSignal = 0;

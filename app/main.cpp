@@ -6,14 +6,14 @@
 
 #include "AssetsFolder.h"
 #include "CommandLine.h"
+#include "GameActivities.h"
 #include "PlayFile.h"
 #include "QuitOnSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "game/loading/ActivityLauncher.h"
-#include "GameActivities.h"
 #include "game/application/GameScenes.h"
+#include "game/loading/ActivityLauncher.h"
 #include "game/scripting/RandomInput.h"
 #include "game/scripting/ScriptedSession.h"
 
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!line.error.empty()) {
-        std::fprintf(stderr, "count-along: %s\n%s", line.error.c_str(), CommandLine::Usage().c_str());
+        std::fprintf(stderr, "count-along: %s\n%s", line.error.c_str(),
+                     CommandLine::Usage().c_str());
         return 2;
     }
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     if (!line.playFile.empty()) {
         script = PlayFile::Load(line.playFile);
         if (!script.error.empty()) {
-            std::fprintf(stderr, "count-along: %s: %s\n", line.playFile.c_str(), script.error.c_str());
+            std::fprintf(stderr, "count-along: %s: %s\n", line.playFile.c_str(),
+                         script.error.c_str());
             return 2;
         }
     }
@@ -61,8 +63,10 @@ int main(int argc, char** argv) {
         session = owned.get();
         engine.AddSystem(std::move(owned));
     }
-    if (line.activity > 0) engine.AddSystem(std::make_unique<game::ActivityLauncher>(line.activity));
-    if (line.randomInputSeed) engine.AddSystem(std::make_unique<game::RandomInput>(*line.randomInputSeed));
+    if (line.activity > 0)
+        engine.AddSystem(std::make_unique<game::ActivityLauncher>(line.activity));
+    if (line.randomInputSeed)
+        engine.AddSystem(std::make_unique<game::RandomInput>(*line.randomInputSeed));
     if (auto* renderer = engine.GetSystem<engine::Renderer>()) {
         if (line.screenshotEvery > 0) {
             renderer->SaveScreenshotsEvery(line.screenshotEvery, line.screenshotFolder);

@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameActivities.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
 #include "game/application/CustomNavigationController.h"
-#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "library/effects/SpriteAnimator.h"
 
@@ -36,7 +36,8 @@ std::unique_ptr<engine::Engine> StartGame() {
     config.dataDir = BenchDataDir();
     config.assetsDir = COUNT_ALONG_ASSETS_DIR;
     config.systemLanguage = "English";
-    auto engine = std::make_unique<engine::Engine>(config, game::CreateSceneRegistry(game::GameActivities()));
+    auto engine =
+        std::make_unique<engine::Engine>(config, game::CreateSceneRegistry(game::GameActivities()));
     engine->Scenes().LoadScene(game::kApplicationSceneName);
     return engine;
 }
@@ -71,8 +72,8 @@ void BM_AppleSceneFrame(benchmark::State& state) {
     const auto* link = game::CustomNavigationController::GetPageByName("1");
     framework::EntryPointBase::NavigationController()->NavitageTo(*link, 1);
     RunUntilPage(*engine, "1");
-    auto animators = engine::GameObject::Find("Activity 1")
-                         ->GetComponentsInChildren<library::SpriteAnimator>();
+    auto animators =
+        engine::GameObject::Find("Activity 1")->GetComponentsInChildren<library::SpriteAnimator>();
     int frame = 0;
     for (auto _ : state) {
         // Restart the animations before they end, so they never stop and nothing is counted.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and running Count Along needs on Debian, quietly,
 # and only what is missing. `tools/setup.sh packaging` adds what making and
-# checking the Debian package needs, `tools/setup.sh sanitizers` the clang
-# sanitizer build; both may be given.
+# checking the Debian package needs, `tools/setup.sh format` the format check,
+# `tools/setup.sh sanitizers` the clang sanitizer build; any of them may be given.
 set -euo pipefail
 
 packages=(
@@ -19,12 +19,15 @@ for extra in "$@"; do
       # its desktop entry and metainfo.
       packages+=(dpkg-dev file desktop-file-utils appstream)
       ;;
+    format)
+      packages+=(clang-format)
+      ;;
     sanitizers)
       # The sanitizer runtimes are only recommended by clang, and recommendations are not installed.
       packages+=(clang libclang-rt-dev)
       ;;
     *)
-      echo "usage: $0 [packaging] [sanitizers]" >&2
+      echo "usage: $0 [packaging] [format] [sanitizers]" >&2
       exit 2
       ;;
   esac

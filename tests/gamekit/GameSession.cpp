@@ -1,11 +1,11 @@
 #include "gamekit/GameSession.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControl.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
-#include "engine/scene/GameObject.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/application/GameScenes.h"
 
@@ -14,7 +14,8 @@ namespace testkit {
 GameSession::GameSession() : GameSession(Options{}) {}
 
 namespace {
-GameSession::Options DeviceOptions(const std::string& systemLanguage, const std::filesystem::path& dataDir) {
+GameSession::Options DeviceOptions(const std::string& systemLanguage,
+                                   const std::filesystem::path& dataDir) {
     GameSession::Options options;
     options.systemLanguage = systemLanguage;
     options.dataDir = dataDir;

@@ -32,7 +32,8 @@ public:
     GameSession();
     explicit GameSession(const Options& options);
     // A device with this system language, and (when given) that data folder.
-    explicit GameSession(const std::string& systemLanguage, const std::filesystem::path& dataDir = {});
+    explicit GameSession(const std::string& systemLanguage,
+                         const std::filesystem::path& dataDir = {});
 
     TestEngine& Engine() { return *engine_; }
     LogCapture& Logs() { return engine_->Logs(); }

@@ -4,8 +4,9 @@ namespace testkit {
 
 LogCapture::LogCapture() {
     engine::Log::SetStderrEnabled(false);
-    sink_ = engine::Log::AddSink(
-        [this](engine::LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+    sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
 }
 
 LogCapture::~LogCapture() {

@@ -25,8 +25,7 @@ TestEngine::~TestEngine() {
 }
 
 engine::Scene* TestEngine::MakeScene(const std::string& name) {
-    engine::Scene* scene =
-        engine_->Scenes().LoadScene(name, engine::LoadSceneMode::Additive);
+    engine::Scene* scene = engine_->Scenes().LoadScene(name, engine::LoadSceneMode::Additive);
     engine_->Scenes().SetActiveScene(scene);
     return scene;
 }

@@ -74,8 +74,7 @@ std::string Written(const PlayCommand& command) {
         if (!std::isfinite(n[i])) std::abort();
     }
     switch (form->second.shape) {
-        case Shape::None:
-            break;
+        case Shape::None: break;
         case Shape::Seconds:
             if (n[0] < 0) std::abort();
             line += " " + Number(n[0]);
@@ -92,9 +91,7 @@ std::string Written(const PlayCommand& command) {
             if (!IsWord(command.text) || !IsWord(command.second)) std::abort();
             line += " " + command.text + " " + command.second;
             break;
-        case Shape::TwoPoints:
-            line += " " + Number(n[0]) + " " + Number(n[1]);
-            break;
+        case Shape::TwoPoints: line += " " + Number(n[0]) + " " + Number(n[1]); break;
         case Shape::FourPoints:
             line +=
                 " " + Number(n[0]) + " " + Number(n[1]) + " " + Number(n[2]) + " " + Number(n[3]);

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -16,26 +16,16 @@ using Property = AnimationClip::Property;
 
 const char* PropertyName(Property property) {
     switch (property) {
-        case Property::PositionX:
-            return "position x";
-        case Property::PositionY:
-            return "position y";
-        case Property::ScaleX:
-            return "scale x";
-        case Property::ScaleY:
-            return "scale y";
-        case Property::RotationZ:
-            return "rotation z";
-        case Property::Alpha:
-            return "alpha";
-        case Property::ColorR:
-            return "colour red";
-        case Property::ColorG:
-            return "colour green";
-        case Property::ColorB:
-            return "colour blue";
-        case Property::ColorA:
-            return "colour alpha";
+        case Property::PositionX: return "position x";
+        case Property::PositionY: return "position y";
+        case Property::ScaleX: return "scale x";
+        case Property::ScaleY: return "scale y";
+        case Property::RotationZ: return "rotation z";
+        case Property::Alpha: return "alpha";
+        case Property::ColorR: return "colour red";
+        case Property::ColorG: return "colour green";
+        case Property::ColorB: return "colour blue";
+        case Property::ColorA: return "colour alpha";
     }
     return "?";
 }
@@ -55,15 +45,12 @@ float* AlphaOf(const Transform& target) {
 
 bool HasReceiver(const Transform& target, Property property) {
     switch (property) {
-        case Property::Alpha:
-            return AlphaOf(target) != nullptr;
+        case Property::Alpha: return AlphaOf(target) != nullptr;
         case Property::ColorR:
         case Property::ColorG:
         case Property::ColorB:
-        case Property::ColorA:
-            return ColorOf(target) != nullptr;
-        default:
-            return true;
+        case Property::ColorA: return ColorOf(target) != nullptr;
+        default: return true;
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "animation/AnimationBinding.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
@@ -252,16 +252,11 @@ bool Animator::ConditionHolds(const Condition& condition) const {
     }
     int value = GetInteger(condition.parameter);
     switch (condition.kind) {
-        case Kind::IntEquals:
-            return value == condition.value;
-        case Kind::IntNotEquals:
-            return value != condition.value;
-        case Kind::IntGreater:
-            return value > condition.value;
-        case Kind::IntLess:
-            return value < condition.value;
-        default:
-            return false;
+        case Kind::IntEquals: return value == condition.value;
+        case Kind::IntNotEquals: return value != condition.value;
+        case Kind::IntGreater: return value > condition.value;
+        case Kind::IntLess: return value < condition.value;
+        default: return false;
     }
 }
 

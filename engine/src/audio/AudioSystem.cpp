@@ -138,10 +138,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     // A sound looked up at every press or count would otherwise warn every time.
     if (failedClips_.contains(path)) return nullptr;
     std::shared_ptr<AudioClip> clip = ReadClip(path);
-    if (clip)
-        clips_[path] = clip;
-    else
-        failedClips_.insert(path);
+    if (clip) clips_[path] = clip;
+    else failedClips_.insert(path);
     return clip;
 }
 
@@ -274,10 +272,8 @@ void AudioSystem::SetVoicePaused(VoiceId id, bool paused) {
     if (found == voices_.end() || !Alive(found->second)) return;
     Voice& voice = found->second;
     if (device_) {
-        if (paused)
-            Mix_Pause(voice.channel);
-        else
-            Mix_Resume(voice.channel);
+        if (paused) Mix_Pause(voice.channel);
+        else Mix_Resume(voice.channel);
     } else if (paused && voice.pausedAt < 0) {
         voice.pausedAt = Now();
     } else if (!paused && voice.pausedAt >= 0) {

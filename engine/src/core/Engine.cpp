@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "scene/Lifecycle.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/Renderer.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "scene/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -185,7 +185,8 @@ void Engine::PollWindowEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
                     break;
                 input_.QueuePointer({-1,
                                      event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Phase::Began
@@ -194,22 +195,26 @@ void Engine::PollWindowEvents() {
                                       static_cast<float>(state_.height - event.button.y)}});
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+                if (event.motion.which == SDL_TOUCH_MOUSEID ||
+                    !(event.motion.state & SDL_BUTTON_LMASK))
                     break;
-                input_.QueuePointer({-1, PointerEvent::Phase::Moved,
+                input_.QueuePointer({-1,
+                                     PointerEvent::Phase::Moved,
                                      {static_cast<float>(event.motion.x),
                                       static_cast<float>(state_.height - event.motion.y)}});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                PointerEvent::Phase phase = event.type == SDL_FINGERDOWN ? PointerEvent::Phase::Began
-                                            : event.type == SDL_FINGERUP ? PointerEvent::Phase::Ended
-                                                                         : PointerEvent::Phase::Moved;
+                PointerEvent::Phase phase =
+                    event.type == SDL_FINGERDOWN ? PointerEvent::Phase::Began
+                    : event.type == SDL_FINGERUP ? PointerEvent::Phase::Ended
+                                                 : PointerEvent::Phase::Moved;
                 // Touch coordinates are normalised and y-down: flip once, here.
-                input_.QueuePointer({static_cast<int>(event.tfinger.fingerId), phase,
-                                     {event.tfinger.x * state_.width,
-                                      (1.0f - event.tfinger.y) * state_.height}});
+                input_.QueuePointer(
+                    {static_cast<int>(event.tfinger.fingerId),
+                     phase,
+                     {event.tfinger.x * state_.width, (1.0f - event.tfinger.y) * state_.height}});
                 break;
             }
             case SDL_WINDOWEVENT:

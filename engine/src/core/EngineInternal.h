@@ -16,12 +16,18 @@ public:
 
     // Destroyed objects (scene objects, components, scenes) whose memory waits for the end of
     // the frame, so code still running inside them stays valid.
-    static void Bury(Engine& engine, std::unique_ptr<Object> object) { engine.Bury(std::move(object)); }
+    static void Bury(Engine& engine, std::unique_ptr<Object> object) {
+        engine.Bury(std::move(object));
+    }
     static void QueueDestroy(Engine& engine, GameObject* object) { engine.QueueDestroy(object); }
-    static void QueueDestroy(Engine& engine, Component* component) { engine.QueueDestroy(component); }
+    static void QueueDestroy(Engine& engine, Component* component) {
+        engine.QueueDestroy(component);
+    }
 
     // The update list: components that are enabled on active objects.
-    static void RegisterUpdates(Engine& engine, Component* component) { engine.RegisterUpdates(component); }
+    static void RegisterUpdates(Engine& engine, Component* component) {
+        engine.RegisterUpdates(component);
+    }
     static void UnregisterUpdates(Engine& engine, Component* component) {
         engine.UnregisterUpdates(component);
     }

@@ -1,10 +1,10 @@
 #include "core/ResourceCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -194,7 +194,9 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) {
 }
 
 WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0, {}}}; }
-WaitAwaiter Seconds(double seconds) { return {RoutineWait{RoutineWait::Kind::Seconds, seconds, {}}}; }
+WaitAwaiter Seconds(double seconds) {
+    return {RoutineWait{RoutineWait::Kind::Seconds, seconds, {}}};
+}
 WaitAwaiter RealSeconds(double seconds) {
     return {RoutineWait{RoutineWait::Kind::RealSeconds, seconds, {}}};
 }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "core/EngineInternal.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {

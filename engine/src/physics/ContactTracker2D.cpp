@@ -3,12 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactHandlers2D.h"
-#include "engine/scene/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
@@ -136,10 +136,8 @@ bool ContactTracker2D::StillStands(const Change& change) const {
 
 void ContactTracker2D::Tell(const Change& change) {
     for (int side = 0; side < 2; ++side) {
-        if (change.enter)
-            TellEnter(change, side);
-        else
-            TellExit(change, side);
+        if (change.enter) TellEnter(change, side);
+        else TellExit(change, side);
     }
 }
 

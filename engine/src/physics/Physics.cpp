@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Find.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

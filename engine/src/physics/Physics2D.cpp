@@ -6,13 +6,13 @@
 #include <cmath>
 #include <functional>
 
-#include "physics/ContactTracker2D.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
+#include "engine/scene/GameObject.h"
+#include "physics/ContactTracker2D.h"
 
 namespace engine {
 namespace {

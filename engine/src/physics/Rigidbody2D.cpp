@@ -4,21 +4,18 @@
 
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Check.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
 b2BodyType Box2DType(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
     }
 }
 }  // namespace
@@ -100,7 +97,8 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    CHECK_OR_RETURN_VOID(std::isfinite(degreesPerSecond), "Angular velocity of '{0}' must be finite; ignored",
+    CHECK_OR_RETURN_VOID(std::isfinite(degreesPerSecond),
+                         "Angular velocity of '{0}' must be finite; ignored",
                          GetGameObject()->Name());
     if (type_ == RigidbodyType2D::Static) return;
     angularVelocity_ = degreesPerSecond;

@@ -4,10 +4,10 @@
 
 #include <cfloat>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/EngineInternal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,8 @@ int Application::TargetFrameRate() {
     return state ? state->targetFrameRate : 60;
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    if (auto* state = CurrentState()) state->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    if (auto* state = CurrentState())
+        state->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
 }
 std::string Application::SystemLanguage() {
     auto* state = CurrentState();
@@ -80,7 +81,8 @@ int QualitySettings::Level() {
     return state ? state->qualityLevel : 0;
 }
 void QualitySettings::SetLevel(int level) {
-    if (auto* state = CurrentState()) state->qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
+    if (auto* state = CurrentState())
+        state->qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
 }
 void QualitySettings::DecreaseLevel() { SetLevel(Level() - 1); }
 int QualitySettings::LevelCount() { return kQualityLevels; }

@@ -1,7 +1,7 @@
 #include "engine/platform/Input.h"
 
-#include "engine/core/Engine.h"
 #include "core/EngineInternal.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,8 @@ void InputState::BeginFrame() {
     queuedKeys_.clear();
     for (const auto& event : queuedPointers_) {
         if (event.phase == PointerEvent::Phase::Began) heldPointers_.insert(event.pointerId);
-        if (event.phase == PointerEvent::Phase::Ended || event.phase == PointerEvent::Phase::Canceled)
+        if (event.phase == PointerEvent::Phase::Ended ||
+            event.phase == PointerEvent::Phase::Canceled)
             heldPointers_.erase(event.pointerId);
         pointers_.push_back(event);
         lastPointerPosition_ = event.position;

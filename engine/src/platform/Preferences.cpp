@@ -107,8 +107,8 @@ std::string TemporaryPrefix(const fs::path& file) {
 // A name no other write (of this process or another) uses: pid and a running number.
 fs::path UniqueTemporaryPath(const fs::path& file) {
     static std::atomic<unsigned long> counter{0};
-    return FolderOf(file) / (TemporaryPrefix(file) + std::to_string(::getpid()) + "-" +
-                             std::to_string(++counter));
+    return FolderOf(file) /
+           (TemporaryPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
 // Creates the file (never one that exists) and makes its bytes durable; on failure removes it.
@@ -116,8 +116,8 @@ fs::path UniqueTemporaryPath(const fs::path& file) {
 bool WriteSyncedFile(const fs::path& path, std::string_view bytes, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = Format("cannot create a file in '{0}': {1}", FolderOf(path).string(),
-                       ErrnoText(errno));
+        error =
+            Format("cannot create a file in '{0}': {1}", FolderOf(path).string(), ErrnoText(errno));
         return false;
     }
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -181,7 +181,8 @@ std::optional<fs::path> SaveTarget(const fs::path& file, std::string& error) {
         }
         fs::path next = fs::read_symlink(target, code);
         if (code) {
-            error = Format("cannot read the symbolic link '{0}': {1}", target.string(), code.message());
+            error =
+                Format("cannot read the symbolic link '{0}': {1}", target.string(), code.message());
             return std::nullopt;
         }
         target = next.is_absolute() ? next : FolderOf(target) / next;
@@ -463,8 +464,7 @@ std::string Preferences::Serialize() const {
             return value.dump(-1, ' ', false, Json::error_handler_t::replace);
         }
     };
-    std::string out =
-        "{\n  \"version\": " + std::to_string(kFileVersion) + ",\n  \"entries\": {";
+    std::string out = "{\n  \"version\": " + std::to_string(kFileVersion) + ",\n  \"entries\": {";
     const char* separator = "\n";
     for (const auto& [key, value] : entries_) {
         const Json entry = ToJson(value);

@@ -87,7 +87,8 @@ std::optional<LocaleSource> FindEnvironmentLocale() {
 }
 
 std::optional<LocaleSource> FindDeviceLocale() {
-    if (std::optional<LocaleSource> fromEnvironment = FindEnvironmentLocale()) return fromEnvironment;
+    if (std::optional<LocaleSource> fromEnvironment = FindEnvironmentLocale())
+        return fromEnvironment;
     if (std::optional<std::string> locale = FirstSdlPreferredLocale()) {
         return LocaleSource{"SDL's preferred locales", *locale};
     }

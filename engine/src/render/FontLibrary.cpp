@@ -5,8 +5,8 @@
 
 #include <system_error>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/FileReader.h"
 
 namespace engine {

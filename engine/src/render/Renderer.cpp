@@ -10,21 +10,21 @@
 #include <tuple>
 
 #include "core/ResourceCache.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/core/Engine.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/core/Log.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -43,7 +43,6 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 }  // namespace
-
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {
     ttfStarted_ = TTF_Init() == 0;  // counted: each engine starts and stops its own use
@@ -419,10 +418,8 @@ void Renderer::SplitTriangle(int a, int b, int c, int depth) {
         return;
     }
     // Rotate so that the longest edge runs from `a` to `b`.
-    if (bc == longest)
-        std::tie(a, b, c) = std::make_tuple(b, c, a);
-    else if (ca == longest)
-        std::tie(a, b, c) = std::make_tuple(c, a, b);
+    if (bc == longest) std::tie(a, b, c) = std::make_tuple(b, c, a);
+    else if (ca == longest) std::tie(a, b, c) = std::make_tuple(c, a, b);
     SDL_Vertex middle = vertices_[static_cast<size_t>(a)];
     const SDL_Vertex& other = vertices_[static_cast<size_t>(b)];
     middle.position = {(middle.position.x + other.position.x) * 0.5f,

@@ -134,23 +134,23 @@ std::shared_ptr<Texture> Texture::FromBytes(std::vector<uint8_t> bytes, std::str
     std::shared_ptr<Texture> texture(new Texture(std::move(name), svg, decoded->w, decoded->h));
     texture->bytes_ = std::move(bytes);
     texture->opaque_ = AllOpaque(decoded);
-    if (svg)
-        SDL_FreeSurface(decoded);
-    else
-        texture->pixels_ = decoded;
+    if (svg) SDL_FreeSurface(decoded);
+    else texture->pixels_ = decoded;
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
-                                             std::string name) {
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
+                                             const std::vector<uint8_t>& rgba, std::string name) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        Log::Warning("Picture '{0}' of {1} x {2} pixels needs {3} bytes, not {4}", name, width, height,
-                     static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4,
-                     rgba.size());
+        Log::Warning(
+            "Picture '{0}' of {1} x {2} pixels needs {3} bytes, not {4}", name, width, height,
+            static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4,
+            rgba.size());
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     for (int row = 0; row < height; ++row) {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,

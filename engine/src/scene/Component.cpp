@@ -1,9 +1,9 @@
 #include "engine/scene/Component.h"
 
-#include "scene/Lifecycle.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "scene/Lifecycle.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/scene/GameObject.h"
 
-#include "scene/Lifecycle.h"
+#include "core/EngineInternal.h"
+#include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
-#include "engine/core/Check.h"
-#include "core/EngineInternal.h"
+#include "scene/Lifecycle.h"
 
 namespace engine {
 
@@ -38,7 +38,8 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
     }
     Engine* engine = Engine::Current();
     Scene* scene = engine ? engine->Scenes().SceneForNewObjects() : nullptr;
-    CHECK_OR_RETURN(scene, nullptr, "GameObject '{0}' created with no engine or scene", raw->Name());
+    CHECK_OR_RETURN(scene, nullptr, "GameObject '{0}' created with no engine or scene",
+                    raw->Name());
     scene->AddRoot(std::move(object), scene->roots_.size());
     return raw;
 }

@@ -1,10 +1,10 @@
 #include "scene/Lifecycle.h"
 
+#include "core/EngineInternal.h"
+#include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/core/Check.h"
-#include "core/EngineInternal.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/scene/Prefab.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "scene/Lifecycle.h"
+#include "core/EngineInternal.h"
+#include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Check.h"
-#include "core/EngineInternal.h"
+#include "scene/Lifecycle.h"
 
 namespace engine {
 
@@ -47,7 +47,8 @@ SceneManager::~SceneManager() {
 }
 
 namespace {
-constexpr const char* kNotInTheList = "Scene '{0}' couldn't be loaded because it is not in the scene list";
+constexpr const char* kNotInTheList =
+    "Scene '{0}' couldn't be loaded because it is not in the scene list";
 }  // namespace
 
 Scene* SceneManager::Build(const std::string& name) {
@@ -102,7 +103,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return operation;
 }
 
-bool SceneManager::UnloadScene(const std::string& name) { return UnloadScene(GetSceneByName(name)); }
+bool SceneManager::UnloadScene(const std::string& name) {
+    return UnloadScene(GetSceneByName(name));
+}
 
 bool SceneManager::UnloadScene(Scene* scene) {
     if (!scene) return false;

@@ -3,10 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "scene/Lifecycle.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "scene/Lifecycle.h"
 
 namespace engine {
 
@@ -70,9 +70,7 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
     return Rotation() * direction;
 }
 
-glm::vec3 Transform::Position() const {
-    return glm::vec3(LocalToWorldMatrix()[3]);
-}
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const glm::vec3& position) {
     Transform* parent = Parent();
@@ -189,7 +187,7 @@ void Transform::SetSiblingIndex(size_t index) {
 void Transform::SetAsLastSibling() {
     GameObject* object = GetGameObject();
     if (!object) return;
-    size_t count = object->parent_ ? object->parent_->children_.size()
+    size_t count = object->parent_  ? object->parent_->children_.size()
                    : object->scene_ ? object->scene_->roots_.size()
                                     : 1;
     SetSiblingIndex(count - 1);
@@ -200,8 +198,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (size_t i = 0; i < current->ChildCount(); ++i) {
             Transform* child = current->GetChild(i);

@@ -5,8 +5,8 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/GraphicHitTester.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 

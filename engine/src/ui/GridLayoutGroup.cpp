@@ -13,12 +13,8 @@ glm::ivec2 GridLayoutGroup::GridShape() const {
     int fixed = std::max(1, constraintCount);
     int columns = 1;
     switch (constraint) {
-        case Constraint::FixedColumnCount:
-            columns = fixed;
-            break;
-        case Constraint::FixedRowCount:
-            columns = (count + fixed - 1) / fixed;
-            break;
+        case Constraint::FixedColumnCount: columns = fixed; break;
+        case Constraint::FixedRowCount: columns = (count + fixed - 1) / fixed; break;
         case Constraint::Flexible: {
             float step = cellSize.x + spacing.x;
             float room = InnerSize().x + spacing.x;

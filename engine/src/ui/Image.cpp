@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/scene/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 namespace {

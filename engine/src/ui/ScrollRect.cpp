@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 #include <cmath>
 
-#include "render/TextLayout.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
+#include "render/TextLayout.h"
 
 namespace engine {
 namespace {

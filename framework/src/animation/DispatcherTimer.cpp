@@ -1,7 +1,7 @@
 #include "framework/animation/DispatcherTimer.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace framework {
 

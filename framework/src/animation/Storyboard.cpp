@@ -1,8 +1,8 @@
 #include "framework/animation/Storyboard.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace framework {
 

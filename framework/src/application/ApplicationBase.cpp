@@ -1,10 +1,10 @@
 #include "framework/application/ApplicationBase.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/navigation/NavigationController.h"
+#include "engine/scene/GameObject.h"
 #include "framework/buttons/UIButtonLockable.h"
 #include "framework/buttons/UIButtonSimple.h"
+#include "framework/navigation/NavigationController.h"
 
 namespace framework {
 

@@ -2,20 +2,20 @@
 
 #include <limits>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Transform.h"
-#include "library/scene/EngineTools.h"
-#include "framework/sound/MediaPlayerBase.h"
-#include "framework/navigation/NavigationControl.h"
-#include "framework/navigation/NavigationControllerBase.h"
 #include "framework/application/OptionsProviderBase.h"
 #include "framework/navigation/LoadingPageSplashScreenBase.h"
+#include "framework/navigation/NavigationControl.h"
+#include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/SplashScreenPageBase.h"
 #include "framework/resources/ResourcesLoaderBytes.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
+#include "framework/sound/MediaPlayerBase.h"
+#include "library/scene/EngineTools.h"
 
 namespace framework {
 namespace {
@@ -91,9 +91,7 @@ void EntryPointBase::InitResourcesLoader() {
         case ResourcesLoadType::StreamingAssets:
             SetResourcesLoader(std::make_unique<ResourcesLoaderStreamingAssets>());
             break;
-        default:
-            SetResourcesLoader(std::make_unique<ResourcesLoaderDefault>());
-            break;
+        default: SetResourcesLoader(std::make_unique<ResourcesLoaderDefault>()); break;
     }
 }
 

@@ -196,8 +196,8 @@ void OptionsProviderBase::SetMbRateWasShowed(bool showed) { Save(MbRateWasShowed
 
 DateTime OptionsProviderBase::FirstLaunch() {
     if (!ContainsPref(FirstLaunchName)) {
-        Save(FirstLaunchName, std::chrono::time_point_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now()));
+        Save(FirstLaunchName,
+             std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
     }
     return Get<DateTime>(FirstLaunchName, DateTime{});
 }

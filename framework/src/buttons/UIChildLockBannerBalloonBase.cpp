@@ -3,15 +3,15 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/platform/Application.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/animation/DispatcherTimer.h"
 #include "framework/animation/Storyboard.h"
-#include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/animation/VectorAnimation.h"
+#include "framework/buttons/UIButtonLockableBase.h"
 
 namespace framework {
 
@@ -148,14 +148,10 @@ void UIChildLockBannerBalloonBase::DrawBanner(UIButtonLockableBase* button) {
     glm::vec3 at = target->Position();
     bool right = at.x >= screenWidth / 2.0f;
     bool upper = at.y >= screenHeight / 2.0f;
-    if (right && upper)
-        MakeRightTop();
-    else if (right)
-        MakeRightBottom();
-    else if (upper)
-        MakeLeftTop();
-    else
-        MakeLeftBottom();
+    if (right && upper) MakeRightTop();
+    else if (right) MakeRightBottom();
+    else if (upper) MakeLeftTop();
+    else MakeLeftBottom();
 
     auto* rect = dynamic_cast<engine::RectTransform*>(target);
     std::array<glm::vec3, 4> corners =

@@ -1,8 +1,8 @@
 #include "framework/buttons/UIImageButtonSimple.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
 
 namespace framework {
 

@@ -8,14 +8,10 @@ namespace framework {
 float EasingFunctionBase::FunctionAndMode(float timeProgress) const {
     EasingModes::Function function = [this](float t) { return Function(t); };
     switch (easingMode_) {
-        case EasingMode::EaseOut:
-            return EasingModes::EaseOut(timeProgress, function);
-        case EasingMode::EaseInOut:
-            return EasingModes::EaseInOut(timeProgress, function);
-        case EasingMode::EaseOutIn:
-            return EasingModes::EaseOutIn(timeProgress, function);
-        case EasingMode::EaseIn:
-            break;
+        case EasingMode::EaseOut: return EasingModes::EaseOut(timeProgress, function);
+        case EasingMode::EaseInOut: return EasingModes::EaseInOut(timeProgress, function);
+        case EasingMode::EaseOutIn: return EasingModes::EaseOutIn(timeProgress, function);
+        case EasingMode::EaseIn: break;
     }
     return EasingModes::EaseIn(timeProgress, function);
 }
@@ -25,9 +21,7 @@ void EasingFunctionBase::SetEasingMode(EasingMode mode) {
         case EasingMode::EaseIn:
         case EasingMode::EaseOut:
         case EasingMode::EaseInOut:
-        case EasingMode::EaseOutIn:
-            easingMode_ = mode;
-            return;
+        case EasingMode::EaseOutIn: easingMode_ = mode; return;
     }
     engine::Log::Warning("Easing mode {0} is unknown; the mode stays as it was",
                          static_cast<int>(mode));

@@ -1,7 +1,7 @@
 #include "framework/layout/ForceUpdateBottom.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/layout/RectTransformOffsets.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "framework/resources/ResourcePath.h"
 #include "framework/layout/ScaleCoefficientParser.h"
+#include "framework/resources/ResourcePath.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #include "framework/layout/OrientationManager.h"
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Application.h"
 
 namespace framework {
 

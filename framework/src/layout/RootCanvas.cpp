@@ -1,8 +1,8 @@
 #include "framework/layout/RootCanvas.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace framework {
 

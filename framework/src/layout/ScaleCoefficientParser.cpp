@@ -72,10 +72,8 @@ float ScaleCoefficientParser::Parse(std::string_view json, std::string_view sour
     auto member = document.find("scaleCoeff");
     if (member == document.end()) return Fallback(source, "no \"scaleCoeff\" member");
     std::optional<double> value;
-    if (member->is_number())
-        value = member->get<double>();
-    else if (member->is_string())
-        value = ParseDecimalComma(member->get<std::string>());
+    if (member->is_number()) value = member->get<double>();
+    else if (member->is_string()) value = ParseDecimalComma(member->get<std::string>());
     if (!value) return Fallback(source, "\"scaleCoeff\" is not a number");
     float factor = static_cast<float>(*value);
     if (!std::isfinite(factor) || factor <= 0.0f) {

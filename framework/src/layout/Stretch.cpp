@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace framework {
 

@@ -1,9 +1,9 @@
 #include "framework/layout/UICornerLayout.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 
 namespace framework {
 
@@ -31,14 +31,10 @@ void UICornerLayout::CreateTouchArea() {
 
 glm::vec2 UICornerLayout::CornerAnchor(Position position) {
     switch (position) {
-        case Position::LeftTop:
-            return {0.0f, 1.0f};
-        case Position::LeftBottom:
-            return {0.0f, 0.0f};
-        case Position::RightBottom:
-            return {1.0f, 0.0f};
-        default:
-            return {1.0f, 1.0f};
+        case Position::LeftTop: return {0.0f, 1.0f};
+        case Position::LeftBottom: return {0.0f, 0.0f};
+        case Position::RightBottom: return {1.0f, 0.0f};
+        default: return {1.0f, 1.0f};
     }
 }
 
@@ -67,20 +63,15 @@ void UICornerLayout::ExtendCollider() {
     area->anchoredPosition = {0.0f, 0.0f};
     glm::vec2 anchor{0.5f, 0.5f};
     switch (ColliderExtensionMode) {
-        case BoxColliderExtension::Equally:
-            size *= 2.0f * BoxColliderExtensionPart + 1.0f;
-            break;
+        case BoxColliderExtension::Equally: size *= 2.0f * BoxColliderExtensionPart + 1.0f; break;
         case BoxColliderExtension::FillCorner:
             // The widget's inner corner, from which the area reaches out to the screen corner.
             anchor = glm::vec2(1.0f) - widget->anchorMin;
             size += DefaultMarginSize;
             area->anchoredPosition = size * (glm::vec2(0.5f) - anchor);
             break;
-        case BoxColliderExtension::EquallyAndFillCorner:
-            size += 2.0f * DefaultMarginSize;
-            break;
-        default:
-            break;
+        case BoxColliderExtension::EquallyAndFillCorner: size += 2.0f * DefaultMarginSize; break;
+        default: break;
     }
     area->anchorMin = anchor;
     area->anchorMax = anchor;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/localization/ILocalizableFields.h"

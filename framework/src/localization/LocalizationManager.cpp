@@ -1,7 +1,7 @@
 #include "framework/localization/LocalizationManager.h"
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/native/NativePluginFactory.h"
 
 namespace framework {

@@ -2,17 +2,17 @@
 
 #include <exception>
 
-#include "engine/platform/Application.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
-#include "framework/resources/AssetBundleManifest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/layout/GraphicCoefficient.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/resources/AssetBundleManifest.h"
 #include "framework/resources/ResourcesLoaderBase.h"
 
 namespace framework {

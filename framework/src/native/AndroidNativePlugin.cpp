@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/native/StorageSpace.h"
 #include "framework/native/StorePages.h"
 

@@ -1,7 +1,7 @@
 #include "framework/native/EditorNativePlugin.h"
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/localization/LocaleCodes.h"
 #include "framework/native/StorageSpace.h"
 #include "framework/native/StorePages.h"

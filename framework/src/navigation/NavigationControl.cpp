@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/platform/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/navigation/NavigationControllerBase.h"
 #include "framework/popups/ImagePopUpBase.h"
 #include "framework/popups/InputPopUpBase.h"
-#include "framework/navigation/NavigationControllerBase.h"
-#include "framework/resources/ResourcesLoaderBase.h"
-#include "framework/resources/ResourcesLoaderSettingsBase.h"
 #include "framework/popups/SimpleImagePopUpBase.h"
 #include "framework/popups/TextPopUpBase.h"
+#include "framework/resources/ResourcesLoaderBase.h"
+#include "framework/resources/ResourcesLoaderSettingsBase.h"
 #include "library/scene/SceneObjectExtendetMethods.h"
 
 namespace framework {
@@ -96,7 +96,8 @@ InputPopUpBase* NavigationControl::CreateInputPopUp() {
         application ? application->InputPopUpTemplate : engine::Prefab(), "InputPopUpTemplate");
 }
 
-SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Prefab& popUpTemplate) {
+SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(
+    const engine::Prefab& popUpTemplate) {
     return AddPopUp<SimpleImagePopUpBase>(popUpTemplate, "simple image pop-up template");
 }
 

@@ -45,8 +45,8 @@ NavigationController::NavigationController(PageBaseLink startPage)
         OnStartPageActive(onPageLoad);
     } else {
         LoadScene(_startPageLink, [this, onPageLoad](PageBase* page) {
-            OnPageLoaded(page, std::any(),
-                         [this](NavigationControl* start) { InitStartPage(start); }, true);
+            OnPageLoaded(
+                page, std::any(), [this](NavigationControl* start) { InitStartPage(start); }, true);
             OnStartPageActive(onPageLoad);
         });
     }
@@ -59,8 +59,8 @@ NavigationControl* NavigationController::ActivPage() { return CurrentPage.Get();
 bool NavigationController::CanGoBack() {
     NavigationControl* page = ActivPage();
     if (page) page->PrunePopUps();
-    bool lastWithPopUp = CurrentPageIndex == static_cast<int>(Pages.size()) - 1 && page &&
-                         !page->PopUps.empty();
+    bool lastWithPopUp =
+        CurrentPageIndex == static_cast<int>(Pages.size()) - 1 && page && !page->PopUps.empty();
     return lastWithPopUp || CurrentPageIndex > 0;
 }
 

@@ -1,7 +1,7 @@
 #include "framework/navigation/NavigationControllerBase.h"
 
-#include "engine/platform/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/navigation/NavigationControl.h"
 
 namespace framework {

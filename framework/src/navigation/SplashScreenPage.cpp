@@ -14,7 +14,8 @@ void SplashScreenPage::OnTick(float value) {
 void SplashScreenPage::StartHide() {
     engine::Ref<SplashScreenPage> self(this);
     AfterShowTime([self] {
-        auto* navigation = dynamic_cast<NavigationController*>(EntryPointBase::NavigationController());
+        auto* navigation =
+            dynamic_cast<NavigationController*>(EntryPointBase::NavigationController());
         auto fade = [self] {
             if (self) self->Fade();
         };

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/platform/Application.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
-#include "engine/scene/RectTransform.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/layout/RootCanvas.h"
 #include "framework/layout/Stretch.h"
 

@@ -6,12 +6,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "framework/easing/BackEase.h"
+#include "engine/ui/Image.h"
 #include "framework/animation/Storyboard.h"
 #include "framework/animation/VectorAnimation.h"
+#include "framework/easing/BackEase.h"
 
 namespace framework {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/layout/RectTransformOffsets.h"
 #include "framework/layout/Stretch.h"
@@ -98,18 +98,13 @@ float TextPopUp::CanvasScale() const {
 
 void TextPopUp::SetButtonsCount(int count, bool) {
     switch (count) {
-        case 3:
-            SetVisible(LaterButton, true);
-            break;
-        case 2:
-            SetVisible(LaterButton, false);
-            break;
+        case 3: SetVisible(LaterButton, true); break;
+        case 2: SetVisible(LaterButton, false); break;
         case 1:
             SetVisible(LaterButton, false);
             SetVisible(CancelButton, false);
             break;
-        default:
-            return;
+        default: return;
     }
     _buttonsCount = count;
     if (count == 1) NarrowGroup();
@@ -151,15 +146,9 @@ void TextPopUp::SetSizeType(TextPopupType type) {
 bool TextPopUp::Align(engine::Text* text, TextAlignment alignment, const char* name) {
     int column = 0;
     switch (alignment) {
-        case TextAlignment::Left:
-            column = 0;
-            break;
-        case TextAlignment::Center:
-            column = 1;
-            break;
-        case TextAlignment::Right:
-            column = 2;
-            break;
+        case TextAlignment::Left: column = 0; break;
+        case TextAlignment::Center: column = 1; break;
+        case TextAlignment::Right: column = 2; break;
         default:
             engine::Log::Error("TextPopUp: {0} {1} is not an alignment", name,
                                static_cast<int>(alignment));

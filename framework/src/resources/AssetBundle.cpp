@@ -7,10 +7,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/FileReader.h"
 #include "framework/resources/ResourcePath.h"
 
 namespace framework {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/resources/ResourcesLoaderBase.h"
 
@@ -19,10 +19,8 @@ using TexturePointer = std::shared_ptr<engine::Texture>;
 bool IsNoField(const PictureField& field) {
     return std::visit(
         [](auto pointer) {
-            if constexpr (std::is_pointer_v<decltype(pointer)>)
-                return pointer == nullptr;
-            else
-                return true;
+            if constexpr (std::is_pointer_v<decltype(pointer)>) return pointer == nullptr;
+            else return true;
         },
         field);
 }

@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/platform/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/FileReader.h"
 #include "framework/resources/ResourcePath.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/YAMLParser.h"

@@ -1,9 +1,9 @@
 #include "framework/resources/ResourcesLoaderSettingsBase.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/resources/ReflectionLoader.h"
 #include "framework/resources/ResourcesLoaderBase.h"

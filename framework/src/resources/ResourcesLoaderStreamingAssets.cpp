@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/platform/Application.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Find.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Find.h"
 #include "framework/resources/AssetBundle.h"
 #include "framework/resources/AssetBundleManifest.h"
 #include "framework/resources/ResourcePath.h"

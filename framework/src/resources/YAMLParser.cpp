@@ -80,8 +80,7 @@ std::optional<std::vector<SpriteInfo>> YAMLParser::ParseSpritesRect(std::string_
         if (Contains(line, spritesSize)) {
             std::string_view value = ValueOf(line, spritesSize);
             engine::Log::Info("{0}", std::string(value));
-            if (auto size = PositiveNumber(value))
-                entry.info.Size = *size;
+            if (auto size = PositiveNumber(value)) entry.info.Size = *size;
             else
                 engine::Log::Warning("Sprite description: '{0}' holds no pixels per unit",
                                      std::string(line));
@@ -123,8 +122,7 @@ float YAMLParser::ParseSpriteSize(std::string_view text) {
     float size = 100.0f;
     ForEachLine(text, [&](std::string_view line) {
         if (!Contains(line, spritesSize)) return true;
-        if (auto value = PositiveNumber(ValueOf(line, spritesSize)))
-            size = *value;
+        if (auto value = PositiveNumber(ValueOf(line, spritesSize))) size = *value;
         else
             engine::Log::Warning("Sprite description: '{0}' holds no pixels per unit; using 100",
                                  std::string(line));

@@ -4,11 +4,11 @@
 
 #include "AppleController.h"
 #include "AppleViewer.h"
-#include "engine/ui/Button.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Resources.h"
 #include "game/activity/ActivitySceneKit.h"
 #include "game/activity/InteractableController.h"
 #include "game/application/SceneKit.h"
@@ -29,7 +29,10 @@ constexpr float kSunSize = 320.0f;
 const glm::vec2 kSunPlace{540, 150};
 
 engine::GameObject* CreateApple(int index, engine::Transform* parent) {
-    engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent, {.picture = kFolder + "apple_1", .position = kApplePlaces[index], .size = {kAppleSize, kAppleSize}});
+    engine::Image* image = SceneKit::CreateImage("Apple_" + std::to_string(index + 1), parent,
+                                                 {.picture = kFolder + "apple_1",
+                                                  .position = kApplePlaces[index],
+                                                  .size = {kAppleSize, kAppleSize}});
     engine::GameObject* apple = image->GetGameObject();
     auto* animator = apple->AddComponent<library::SpriteAnimator>();
     for (int frame = 1; frame <= 4; ++frame) {
@@ -49,8 +52,12 @@ engine::GameObject* CreateApple(int index, engine::Transform* parent) {
 
 void BuildAppleScene(engine::Scene&) {
     ActivityScene scene = ActivitySceneKit::Begin(1, kFolder + "background");
-    SceneKit::CreateImage("Sun", scene.content, {.picture = kFolder + "sun", .position = kSunPlace, .size = {kSunSize, kSunSize}});
-    SceneKit::CreateImage("Tree", scene.content, {.picture = kFolder + "tree", .position = {0, -10}, .size = {1100, 1000}});
+    SceneKit::CreateImage(
+        "Sun", scene.content,
+        {.picture = kFolder + "sun", .position = kSunPlace, .size = {kSunSize, kSunSize}});
+    SceneKit::CreateImage(
+        "Tree", scene.content,
+        {.picture = kFolder + "tree", .position = {0, -10}, .size = {1100, 1000}});
     auto* controller = scene.root->AddComponent<InteractableController>();
     // The hand points at the first apple still on the tree.
     auto* tutorial = scene.root->AddComponent<AnimationPlayer>();

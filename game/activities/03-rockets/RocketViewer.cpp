@@ -18,7 +18,8 @@ void RocketViewer::Awake() {
         rocketController->PartInjected.Subscribe(this, &RocketViewer::OnPartInjected);
         rocketController->Moving.Subscribe(this, &RocketViewer::OnMoving);
     }
-    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const auto& part) { return !part; }), parts.end());
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const auto& part) { return !part; }),
+                parts.end());
 }
 
 void RocketViewer::Start() {
@@ -35,12 +36,15 @@ void RocketViewer::OnDestroy() {
 }
 
 void RocketViewer::OnPartInjected(int partId, int baseId) {
-    if (partId < 1 || static_cast<size_t>(partId) > parts.size() || !parts[static_cast<size_t>(partId - 1)]) {
-        engine::Log::Warning("RocketViewer: rocket '{0}' has no slot for part {1}", GetGameObject()->Name(), partId);
+    if (partId < 1 || static_cast<size_t>(partId) > parts.size() ||
+        !parts[static_cast<size_t>(partId - 1)]) {
+        engine::Log::Warning("RocketViewer: rocket '{0}' has no slot for part {1}",
+                             GetGameObject()->Name(), partId);
         return;
     }
     framework::ResourcesLoaderBase* loader = framework::EntryPointBase::ResourcesLoader();
-    auto sprite = loader ? loader->LoadSprite(RocketsInventory::PartSpritePath(baseId, partId)) : nullptr;
+    auto sprite =
+        loader ? loader->LoadSprite(RocketsInventory::PartSpritePath(baseId, partId)) : nullptr;
     if (!sprite) return;
     engine::Image* slot = parts[static_cast<size_t>(partId - 1)].Get();
     slot->sprite = sprite;

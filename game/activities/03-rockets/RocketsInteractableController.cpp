@@ -19,14 +19,18 @@ void RocketsInteractableController::OnStartGame() {
     }
     rocketControllers.clear();
     for (IInteractable* interactable : interactables) {
-        if (auto* rocket = dynamic_cast<RocketController*>(interactable)) rocketControllers.emplace_back(rocket);
+        if (auto* rocket = dynamic_cast<RocketController*>(interactable))
+            rocketControllers.emplace_back(rocket);
     }
-    if (!listening_) inventoryController->ItemCompleted().Subscribe(this, &RocketsInteractableController::OnItemCompleted);
+    if (!listening_)
+        inventoryController->ItemCompleted().Subscribe(
+            this, &RocketsInteractableController::OnItemCompleted);
     listening_ = true;
 }
 
 void RocketsInteractableController::OnStopGame() {
-    inventoryController->ItemCompleted().Unsubscribe(this, &RocketsInteractableController::OnItemCompleted);
+    inventoryController->ItemCompleted().Unsubscribe(
+        this, &RocketsInteractableController::OnItemCompleted);
     listening_ = false;
 }
 
@@ -52,7 +56,8 @@ bool RocketsInteractableController::TryInstall(RocketController& rocket, IItem& 
     int kind = part.BaseId();
     bool claimed = std::find(rocketsIds.begin(), rocketsIds.end(), kind) != rocketsIds.end();
     // A claimed kind goes only to its own rocket; a new kind only to an empty rocket.
-    if (claimed ? rocket.BaseId != kind : (rocket.BaseId != 0 && rocket.BaseId != kind)) return false;
+    if (claimed ? rocket.BaseId != kind : (rocket.BaseId != 0 && rocket.BaseId != kind))
+        return false;
     int partId = part.PartId();
     inventoryController->RemoveItem(&part);
     if (!claimed) rocketsIds.push_back(kind);

@@ -24,8 +24,9 @@ class RocketController;
 // does not fit goes back. At the win the engines light up and the rockets take off.
 class RocketsInteractableController : public RaycastInteractableController {
 public:
-    static constexpr double LUNCH_DELAY = 0.5;     // after each take-off
-    static constexpr double PRELUNCH_DELAY = 1.5;  // between the engines lighting and the first take-off
+    static constexpr double LUNCH_DELAY = 0.5;  // after each take-off
+    static constexpr double PRELUNCH_DELAY =
+        1.5;  // between the engines lighting and the first take-off
 
     // Shown only at the launch (the engine flames).
     std::vector<engine::Ref<engine::GameObject>> RocketsAnimationObjects;

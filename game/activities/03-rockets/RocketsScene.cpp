@@ -44,19 +44,28 @@ library::SoundEffect* AddSound(engine::GameObject* object, const std::string& cl
 // A point `fromTop` below the top edge of the rocket, relative to its centre.
 float BelowTop(float fromTop, float height) { return kRocketSize.y / 2 - fromTop - height / 2; }
 
-engine::GameObject* CreateRocket(int index, engine::Transform* parent, RocketsInteractableController& controller) {
+engine::GameObject* CreateRocket(int index, engine::Transform* parent,
+                                 RocketsInteractableController& controller) {
     glm::vec2 place{(index - 2) * kRocketSpacing, kRocketBottom + kRocketSize.y / 2};
     // An invisible picture over the whole rocket receives the drops.
-    engine::Image* hitArea = SceneKit::CreateImage("Rocket_" + std::to_string(index), parent, {.position = place, .size = kRocketSize});
+    engine::Image* hitArea = SceneKit::CreateImage("Rocket_" + std::to_string(index), parent,
+                                                   {.position = place, .size = kRocketSize});
     hitArea->color = glm::vec4(0.0f);
     engine::GameObject* rocket = hitArea->GetGameObject();
-    engine::Image* flame = SceneKit::CreateImage("EngineFlame_" + std::to_string(index), rocket->GetTransform(), {.picture = kFolder + "engine_flame", .position = {0, BelowTop(kFlameTop, kFlameSize.y)}, .size = kFlameSize});
+    engine::Image* flame =
+        SceneKit::CreateImage("EngineFlame_" + std::to_string(index), rocket->GetTransform(),
+                              {.picture = kFolder + "engine_flame",
+                               .position = {0, BelowTop(kFlameTop, kFlameSize.y)},
+                               .size = kFlameSize});
     flame->raycastTarget = false;
     controller.RocketsAnimationObjects.emplace_back(flame->GetGameObject());
     auto* viewer = rocket->AddComponent<RocketViewer>();
     for (int part = 1; part <= 3; ++part) {
         const PartSlot& slot = kPartSlots[part - 1];
-        engine::Image* image = SceneKit::CreateImage("Rocket_" + std::to_string(index) + "_Part_" + std::to_string(part), rocket->GetTransform(), {.position = {0, BelowTop(slot.top, slot.size.y)}, .size = slot.size});
+        engine::Image* image = SceneKit::CreateImage(
+            "Rocket_" + std::to_string(index) + "_Part_" + std::to_string(part),
+            rocket->GetTransform(),
+            {.position = {0, BelowTop(slot.top, slot.size.y)}, .size = slot.size});
         image->raycastTarget = false;
         viewer->parts.emplace_back(image);
     }
@@ -70,11 +79,16 @@ engine::GameObject* CreateRocket(int index, engine::Transform* parent, RocketsIn
 void BuildRocketsScene(engine::Scene&) {
     ActivityScene scene = ActivitySceneKit::Begin(3, kFolder + "background");
     auto* controller = scene.root->AddComponent<RocketsInteractableController>();
-    engine::Image* outlines = SceneKit::CreateImage("RocketOutlines", scene.content, {.picture = kFolder + "rockets_outline", .position = {0, kRocketBottom + kRocketSize.y / 2}, .size = kOutlinesSize});
+    engine::Image* outlines =
+        SceneKit::CreateImage("RocketOutlines", scene.content,
+                              {.picture = kFolder + "rockets_outline",
+                               .position = {0, kRocketBottom + kRocketSize.y / 2},
+                               .size = kOutlinesSize});
     outlines->raycastTarget = false;
     controller->shapes = outlines;
     for (int index = 1; index <= 3; ++index) {
-        controller->interactablesObjects.emplace_back(CreateRocket(index, scene.content, *controller));
+        controller->interactablesObjects.emplace_back(
+            CreateRocket(index, scene.content, *controller));
     }
     InventoryStrip::Create(scene.content, {0, kStripY});
     ActivitySceneKit::Finish(scene);

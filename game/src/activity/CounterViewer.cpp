@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/sound/NumberSound.h"
+#include "engine/scene/GameObject.h"
 #include "game/activity/TextCounterViewer.h"
+#include "game/sound/NumberSound.h"
 
 namespace game {
 

@@ -1,21 +1,22 @@
 #include "game/activity/MiniGameController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
-#include "game/sound/SoundController.h"
+#include "engine/ui/EventSystem.h"
 #include "game/activity/TextCounterViewer.h"
 #include "game/activity/WinWindow.h"
+#include "game/sound/SoundController.h"
 #include "library/scene/BehaviourExtensions.h"
-#include "library/views/Displayer.h"
 #include "library/scene/EngineTools.h"
 #include "library/scene/SceneObjectHelper.h"
+#include "library/views/Displayer.h"
 
 namespace game {
 
 void MiniGameController::Awake() {
     if (!InputEvents) InputEvents = engine::EventSystem::Current();
-    _interactableController = library::SceneObjectHelper::FindGenericComponent<IInteractableController>();
+    _interactableController =
+        library::SceneObjectHelper::FindGenericComponent<IInteractableController>();
     _interactableObjects.clear();
     if (_interactableController) {
         for (IInteractable* interactable : _interactableController->GetInteractables()) {
@@ -34,7 +35,7 @@ void MiniGameController::OnNavigatedTo(const std::any& arg) {
     SoundController::Instance()->CheckInstance();
     MarloGameTasksManager->SetPageBase(this);
     MarloGameTasksManager->SetNavigationButtons({HomeButton.Get()}, GetGameObject()->GetScene(),
-                                               Position::LeftTop);
+                                                Position::LeftTop);
     MarloGameTasksManager->SetPositionForCounter(TextCounterViewer.Get());
     int target = MarloGameTasksManager->GetTargetNumber(arg);
     _counterController = std::make_unique<CounterController>(target);
@@ -113,7 +114,8 @@ void MiniGameController::OnDisable() {
 void MiniGameController::OnDestroy() {
     for (auto& interactable : _interactableObjects) {
         if (interactable) {
-            interactable->Completed().Unsubscribe(this, &MiniGameController::OnInteractableCompleted);
+            interactable->Completed().Unsubscribe(this,
+                                                  &MiniGameController::OnInteractableCompleted);
         }
     }
     if (_interactableController) {

@@ -1,9 +1,9 @@
 #include "game/activity/RaycastInteractableController.h"
 
-#include "engine/ui/EventSystem.h"
-#include "engine/scene/GameObject.h"
-#include "engine/platform/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "library/utility/TypeName.h"
 
 namespace game {
@@ -11,9 +11,10 @@ namespace game {
 void RaycastInteractableController::Awake() {
     if (!inputEvents) inputEvents = engine::EventSystem::Current();
     if (!inputEvents) {
-        engine::Log::Error("'{0}' has invalid '{1}' value",
-                           GetGameObject()->Name() + " (" + library::ShortTypeName(typeid(*this)) + ")",
-                           "Event system");
+        engine::Log::Error(
+            "'{0}' has invalid '{1}' value",
+            GetGameObject()->Name() + " (" + library::ShortTypeName(typeid(*this)) + ")",
+            "Event system");
     }
 }
 
@@ -29,7 +30,8 @@ std::vector<IInteractable*> RaycastInteractableController::GetInteractables(
          engine::GraphicHitTester::HitAll(glm::vec2(position), graphicHitTester)) {
         engine::GameObject* object = hit.gameObject.Get();
         if (!object) continue;
-        if (auto* interactable = object->GetComponent<IInteractable>()) found.push_back(interactable);
+        if (auto* interactable = object->GetComponent<IInteractable>())
+            found.push_back(interactable);
     }
     return found;
 }

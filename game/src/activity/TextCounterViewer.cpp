@@ -1,8 +1,8 @@
 #include "game/activity/TextCounterViewer.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/sound/NumberSound.h"

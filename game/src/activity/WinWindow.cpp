@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "game/activity/MiniGameController.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
-#include "game/activity/MiniGameController.h"
 
 namespace game {
 
@@ -18,7 +18,8 @@ void WinWindow::Show() {
 
 void WinWindow::NavigateToActivity(int number) {
     auto* navigation = framework::EntryPointBase::NavigationController();
-    const framework::PageBaseLink* link = CustomNavigationController::GetPageByName(std::to_string(number));
+    const framework::PageBaseLink* link =
+        CustomNavigationController::GetPageByName(std::to_string(number));
     if (!navigation || !link) {
         engine::Log::Error("There is no activity {0}", number);
         return;

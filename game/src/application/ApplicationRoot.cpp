@@ -1,8 +1,8 @@
 #include "game/application/ApplicationRoot.h"
 
-#include "engine/platform/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/localization/AppLocalizer.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
 #include "game/application/CustomNavigationController.h"
@@ -12,9 +12,7 @@
 
 namespace game {
 
-OptionsProvider* ApplicationRoot::AppOptions() {
-    return dynamic_cast<OptionsProvider*>(Options());
-}
+OptionsProvider* ApplicationRoot::AppOptions() { return dynamic_cast<OptionsProvider*>(Options()); }
 
 void ApplicationRoot::Awake() {
     if (!BecomeCurrent()) return;
@@ -54,7 +52,8 @@ void ApplicationRoot::ChooseNumbersLanguage() {
     }
     std::string system = engine::Application::SystemLanguage();
     std::string chosen = LanguageForSystem(system);
-    engine::Log::Info("Numbers language chosen from the device language '{0}': {1}", system, chosen);
+    engine::Log::Info("Numbers language chosen from the device language '{0}': {1}", system,
+                      chosen);
     options->SetNumbersLanguage(chosen);
 }
 

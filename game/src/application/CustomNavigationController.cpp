@@ -1,8 +1,8 @@
 #include "game/application/CustomNavigationController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Find.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Find.h"
 #include "framework/application/ApplicationBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/loading/GameController.h"
@@ -56,7 +56,8 @@ void CustomNavigationController::NavitageTo(const framework::PageBaseLink& nextP
 
 bool CustomNavigationController::Navigate(const framework::PageBaseLink& nextPage,
                                           const std::any& newPageArgs) {
-    framework::PageBaseLink leaving = CurrentPage ? CurrentPage->GetLink() : framework::PageBaseLink{};
+    framework::PageBaseLink leaving =
+        CurrentPage ? CurrentPage->GetLink() : framework::PageBaseLink{};
     bool append = leaving.SceneName == ApplicationRoot::MAIN_MENU_SCENE_NAME;
     if (append) ++CurrentPageIndex;
     if (CurrentPage) CurrentPage->OnNavigatedFrom();
@@ -64,7 +65,8 @@ bool CustomNavigationController::Navigate(const framework::PageBaseLink& nextPag
     bool accepted = GameController::LoadActivity(
         number, [this, leaving, nextPage] { PreLoad(leaving, nextPage); },
         [this, nextPage, newPageArgs] {
-            engine::Scene* scene = engine::Engine::Current()->Scenes().GetSceneByName(nextPage.SceneName);
+            engine::Scene* scene =
+                engine::Engine::Current()->Scenes().GetSceneByName(nextPage.SceneName);
             framework::PageBase* page = FindPageBase(scene);
             CurrentPage = page;
             engine::Log::Info("{0}scene Load completed. CurrentPage now {1}", nextPage.SceneName,

@@ -4,13 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/application/ApplicationRoot.h"
-#include "game/popups/ChildLockBannerTemplate.h"
-#include "game/menu/MainMenuScene.h"
-#include "game/sound/MusicObject.h"
 #include "game/activity/PlaceholderActivity.h"
-#include "game/popups/PopUpTemplates.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/application/StartupPages.h"
+#include "game/menu/MainMenuScene.h"
+#include "game/popups/ChildLockBannerTemplate.h"
+#include "game/popups/PopUpTemplates.h"
+#include "game/sound/MusicObject.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,6 @@ void BuildApplicationScene(engine::Scene&) {
     }
 }
 
-
 }  // namespace
 
 framework::PageBaseLink PageLinkOf(const std::string& sceneName) {
@@ -57,8 +56,9 @@ engine::SceneRegistry CreateSceneRegistry(const ActivityTable& activities) {
     registry.Register(ApplicationRoot::MAIN_MENU_SCENE_NAME, BuildMainMenuScene);
     for (const ActivityEntry& activity : activities) {
         if (activity.number < 1 || activity.number > ApplicationRoot::MAX_ACTIVITIES_COUNT) {
-            engine::Log::Error("CreateSceneRegistry: there is no activity {0}; its scene is left out",
-                               activity.number);
+            engine::Log::Error(
+                "CreateSceneRegistry: there is no activity {0}; its scene is left out",
+                activity.number);
             continue;
         }
         registry.Register(std::to_string(activity.number), activity.build);
@@ -66,7 +66,8 @@ engine::SceneRegistry CreateSceneRegistry(const ActivityTable& activities) {
     for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
         std::string name = std::to_string(number);
         if (registry.Contains(name)) continue;
-        registry.Register(name, [number](engine::Scene&) { PlaceholderActivity::BuildScene(number); });
+        registry.Register(name,
+                          [number](engine::Scene&) { PlaceholderActivity::BuildScene(number); });
     }
     return registry;
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-void ModuleStarterBase::StartModule(const std::string&, const std::string&, const nlohmann::json&) {}
+void ModuleStarterBase::StartModule(const std::string&, const std::string&, const nlohmann::json&) {
+}
 
 void ModuleStarterBase::PrepareApp(framework::EntryPointBase* entryPointBase) {
     if (!entryPointBase) return;

@@ -4,9 +4,18 @@ namespace game {
 
 const std::vector<std::pair<std::string, int>>& OptionsProvider::SoundsPaths() {
     static const std::vector<std::pair<std::string, int>> table{
-        {"Default", 0}, {"French", 1},  {"Italian", 2}, {"German", 3},
-        {"Spanish", 4}, {"Russian", 5}, {"Korean", 6},  {"Thai", 7},
-        {"Chinese", 7}, {"ChineseSimplified", 7}, {"ChineseTraditional", 7}, {"Japanese", 8},
+        {"Default", 0},
+        {"French", 1},
+        {"Italian", 2},
+        {"German", 3},
+        {"Spanish", 4},
+        {"Russian", 5},
+        {"Korean", 6},
+        {"Thai", 7},
+        {"Chinese", 7},
+        {"ChineseSimplified", 7},
+        {"ChineseTraditional", 7},
+        {"Japanese", 8},
     };
     return table;
 }
@@ -37,7 +46,9 @@ std::string OptionsProvider::NumbersLanguage() const {
     return Get<std::string>(LanguageName, LanguageDefault);
 }
 
-void OptionsProvider::SetNumbersLanguage(const std::string& language) { Save(LanguageName, language); }
+void OptionsProvider::SetNumbersLanguage(const std::string& language) {
+    Save(LanguageName, language);
+}
 
 bool OptionsProvider::MusicEnabled() const { return Get<bool>(IsMusicEnabled, true); }
 

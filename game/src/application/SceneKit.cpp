@@ -1,14 +1,14 @@
 #include "game/application/SceneKit.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
-#include "game/sound/ClickSound.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/layout/Stretch.h"
+#include "game/sound/ClickSound.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ engine::RectTransform* SceneKit::CreateRect(const std::string& name, engine::Tra
 
 engine::Image* SceneKit::CreateImage(const std::string& name, engine::Transform* parent,
                                      const ImageDef& def) {
-    engine::RectTransform* rect =
-        CreateRect(name, parent, {.anchor = def.anchor, .position = def.position, .size = def.size});
+    engine::RectTransform* rect = CreateRect(
+        name, parent, {.anchor = def.anchor, .position = def.position, .size = def.size});
     auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
     if (!def.picture.empty()) image->sprite = engine::Resources::LoadSprite(def.picture);
     return image;

@@ -4,18 +4,18 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "framework/navigation/LoadingPageSplashScreenBase.h"
 #include "framework/navigation/SplashScreenPage.h"
+#include "game/application/SceneKit.h"
 #include "game/loading/LoadingAnimationController.h"
 #include "game/loading/LoadingAnimationEvents.h"
 #include "game/loading/LoadingViewer.h"
-#include "game/application/SceneKit.h"
 #include "library/views/ViewersController.h"
 
 namespace game {
@@ -26,14 +26,16 @@ constexpr int kSplashOrder = 100;
 constexpr int kLoadingPageOrder = 90;
 constexpr int kLoadingViewOrder = 80;
 
-engine::Image* FullScreen(const std::string& name, engine::Transform* parent, const std::string& picture) {
+engine::Image* FullScreen(const std::string& name, engine::Transform* parent,
+                          const std::string& picture) {
     return SceneKit::CreateImage(name, parent, {.picture = picture, .size = {2560, 1080}});
 }
 // The number breathes gently while the child waits.
 void AddPulse(engine::GameObject* view) {
     auto clip = std::make_shared<engine::AnimationClip>("Pulse", 0.8f, true);
     engine::AnimationCurve pulse({{0.0f, 1.0f}, {0.4f, 1.12f}, {0.8f, 1.0f}});
-    for (const char* part : {"Digit", "Tens", "Units", "Home"}) clip->SetUniformScaleCurve(part, pulse);
+    for (const char* part : {"Digit", "Tens", "Units", "Home"})
+        clip->SetUniformScaleCurve(part, pulse);
     auto* animator = view->AddComponent<engine::Animator>();
     animator->AddState("Pulse", clip);
     view->AddComponent<LoadingAnimationEvents>()->LoadingAnimator = animator;
@@ -48,7 +50,8 @@ engine::Prefab StartupPages::SplashPage() {
         page->FadeGroup = group;
         page->TimeToShowSeconds = kSplashSeconds;
         SceneKit::CreateVeil(root->GetTransform(), kCream);
-        SceneKit::CreateImage("Logo", root->GetTransform(), {.picture = "Graphics/Common/splash", .size = {1000, 700}});
+        SceneKit::CreateImage("Logo", root->GetTransform(),
+                              {.picture = "Graphics/Common/splash", .size = {1000, 700}});
         return root;
     });
 }
@@ -67,7 +70,8 @@ void StartupPages::BuildLoadingView() {
     root->AddComponent<library::ViewersController>();
     auto* view = SceneKit::CreateRect("LoadingView", root->GetTransform(), {.size = {1920, 1080}});
     view->GetGameObject()->AddComponent<LoadingViewer>();
-    SceneKit::CreateVeil(view, {0.56f, 0.83f, 1.0f, 1.0f});  // the sky colour where the picture ends
+    SceneKit::CreateVeil(view,
+                         {0.56f, 0.83f, 1.0f, 1.0f});  // the sky colour where the picture ends
     FullScreen("Background", view, "Graphics/Common/loading_background");
     auto* animation = view->GetGameObject()->AddComponent<LoadingAnimationController>();
     for (int digit = 0; digit <= 9; ++digit) {
@@ -76,10 +80,12 @@ void StartupPages::BuildLoadingView() {
     }
     const glm::vec2 digitSize{240, 320};
     animation->Container1 = SceneKit::CreateImage("Digit", view, {.size = digitSize});
-    animation->Container2 = SceneKit::CreateImage("Tens", view, {.position = {-95, 0}, .size = digitSize});
-    animation->Container3 = SceneKit::CreateImage("Units", view, {.position = {95, 0}, .size = digitSize});
-    animation->Container4 =
-        SceneKit::CreateImage("Home", view, {.picture = "Graphics/Common/home_button", .size = {320, 320}});
+    animation->Container2 =
+        SceneKit::CreateImage("Tens", view, {.position = {-95, 0}, .size = digitSize});
+    animation->Container3 =
+        SceneKit::CreateImage("Units", view, {.position = {95, 0}, .size = digitSize});
+    animation->Container4 = SceneKit::CreateImage(
+        "Home", view, {.picture = "Graphics/Common/home_button", .size = {320, 320}});
     animation->SetNumber(0);
     AddPulse(view->GetGameObject());
 }

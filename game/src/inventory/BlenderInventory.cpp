@@ -11,7 +11,8 @@ void BlenderInventory::FillItems() {
     _invetoryBanana = LoadSprite(InventoryBananaSpritePath);
     _invetoryCherry = LoadSprite(InventoryCherrySpritePath);
     _invetoryOrange = LoadSprite(InventoryOrangeSpritePath);
-    for (int i = 0; i < _fruitsCount; ++i) AddItem(std::make_shared<ClickableItem>(GetCurrentItem(), FirstBaseId + i));
+    for (int i = 0; i < _fruitsCount; ++i)
+        AddItem(std::make_shared<ClickableItem>(GetCurrentItem(), FirstBaseId + i));
 }
 
 IItem::SpritePtr BlenderInventory::GetCurrentItem() {

@@ -8,7 +8,8 @@ namespace game {
 
 void BolidInventory::FillItems() {
     IItem::SpritePtr wheel = LoadSprite(InventoryWheelSpritePath);
-    for (int baseId = 1; baseId <= WheelsCount; ++baseId) AddItem(std::make_shared<DragableItem>(wheel, baseId));
+    for (int baseId = 1; baseId <= WheelsCount; ++baseId)
+        AddItem(std::make_shared<DragableItem>(wheel, baseId));
 }
 
 }  // namespace game

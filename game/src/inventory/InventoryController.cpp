@@ -17,7 +17,8 @@ void InventoryController::Init() {
 void InventoryController::RemoveItem(IItem* item) {
     // The caller may hold the item only through this list: keep it alive for the listeners.
     ItemPtr kept;
-    auto found = std::find_if(items.begin(), items.end(), [&](const ItemPtr& i) { return i.get() == item; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const ItemPtr& i) { return i.get() == item; });
     if (found != items.end()) {
         kept = *found;
         items.erase(found);
@@ -28,7 +29,8 @@ void InventoryController::RemoveItem(IItem* item) {
 void InventoryController::RemoveItem(int baseId) { Remove(baseId); }
 
 void InventoryController::Remove(int baseId) {
-    auto found = std::find_if(items.begin(), items.end(), [&](const ItemPtr& i) { return i->BaseId() == baseId; });
+    auto found = std::find_if(items.begin(), items.end(),
+                              [&](const ItemPtr& i) { return i->BaseId() == baseId; });
     if (found == items.end()) return;
     ItemPtr kept = *found;
     items.erase(found);
@@ -69,7 +71,9 @@ void InventoryController::OnItemSelected(IItem* item) {
     itemSelected_.Raise(item);
 }
 
-void InventoryController::OnItemMoving(IItem* item, glm::vec3 position) { item->MoveItem(position); }
+void InventoryController::OnItemMoving(IItem* item, glm::vec3 position) {
+    item->MoveItem(position);
+}
 
 void InventoryController::OnItemCompleted(IItem* item, glm::vec3 position) {
     InventoryViewer::NonInteractable = false;
@@ -90,7 +94,8 @@ void InventoryController::AddItem(ItemPtr item) {
 IItem::SpritePtr InventoryController::LoadSprite(const std::string& path) {
     framework::ResourcesLoaderBase* loader = framework::EntryPointBase::ResourcesLoader();
     if (!loader) {
-        engine::Log::Error("InventoryController: no resource loader for '{0}'; the item has no picture", path);
+        engine::Log::Error(
+            "InventoryController: no resource loader for '{0}'; the item has no picture", path);
         return nullptr;
     }
     return loader->LoadSprite(path);

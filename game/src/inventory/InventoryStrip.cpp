@@ -30,29 +30,34 @@ engine::Prefab ItemTemplate() {
     });
 }
 
-void AddArrow(const char* name, const char* picture, float x, engine::Transform* parent, InventoryViewer* viewer,
-              void (InventoryViewer::*handler)()) {
+void AddArrow(const char* name, const char* picture, float x, engine::Transform* parent,
+              InventoryViewer* viewer, void (InventoryViewer::*handler)()) {
     engine::Ref<InventoryViewer> ref(viewer);
-    SceneKit::CreateButton(name, parent, {.picture = picture, .position = {x, 0}, .size = kArrowSize}, [ref, handler] {
-        if (InventoryViewer* v = ref.Get()) (v->*handler)();
-    });
+    SceneKit::CreateButton(
+        name, parent, {.picture = picture, .position = {x, 0}, .size = kArrowSize}, [ref, handler] {
+            if (InventoryViewer* v = ref.Get()) (v->*handler)();
+        });
 }
 }  // namespace
 
 InventoryViewer* InventoryStrip::Create(engine::Transform* parent, const glm::vec2& position) {
-    engine::RectTransform* root = SceneKit::CreateRect("Inventory", parent, {.position = position, .size = kPanelSize});
+    engine::RectTransform* root =
+        SceneKit::CreateRect("Inventory", parent, {.position = position, .size = kPanelSize});
     auto* viewer = root->GetGameObject()->AddComponent<InventoryViewer>();
-    engine::Image* panel = SceneKit::CreateImage("InventoryPanel", root, {.picture = "Graphics/Common/inventory_strip", .size = kPanelSize});
+    engine::Image* panel = SceneKit::CreateImage(
+        "InventoryPanel", root, {.picture = "Graphics/Common/inventory_strip", .size = kPanelSize});
     panel->raycastTarget = false;
 
     // A transparent picture over the scroll area catches drags on empty space.
-    engine::Image* viewport = SceneKit::CreateImage("InventoryScrollArea", root, {.size = kViewportSize});
+    engine::Image* viewport =
+        SceneKit::CreateImage("InventoryScrollArea", root, {.size = kViewportSize});
     viewport->color = glm::vec4(0.0f);
     viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-    engine::RectTransform* content = SceneKit::CreateRect("InventoryGrid", viewport->GetTransform(), {.size = kViewportSize});
+    engine::RectTransform* content =
+        SceneKit::CreateRect("InventoryGrid", viewport->GetTransform(), {.size = kViewportSize});
     auto* grid = content->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {CellSize, CellSize};
     grid->spacing = {CellSpacing, 0};

@@ -1,11 +1,11 @@
 #include "game/inventory/InventoryViewer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/render/Sprite.h"
 #include "game/inventory/ItemViewer.h"
 #include "library/scene/BehaviourExtensions.h"
 
@@ -14,9 +14,12 @@ namespace game {
 void InventoryViewer::Awake() {
     BaseTargetViewer<IInventory>::Awake();
     using library::BehaviourExtensions;
-    BehaviourExtensions::Check(this, "Item viewer prefab", static_cast<bool>(itemViewerTemplate), engine::LogLevel::Error);
-    BehaviourExtensions::Check(this, "GridLayoutGroup", grid.Get() != nullptr, engine::LogLevel::Error);
-    BehaviourExtensions::Check(this, "Scroll rect", scrollArea.Get() != nullptr, engine::LogLevel::Error);
+    BehaviourExtensions::Check(this, "Item viewer prefab", static_cast<bool>(itemViewerTemplate),
+                               engine::LogLevel::Error);
+    BehaviourExtensions::Check(this, "GridLayoutGroup", grid.Get() != nullptr,
+                               engine::LogLevel::Error);
+    BehaviourExtensions::Check(this, "Scroll rect", scrollArea.Get() != nullptr,
+                               engine::LogLevel::Error);
 }
 
 void InventoryViewer::Show(IInventory* inventory) {
@@ -71,13 +74,15 @@ void InventoryViewer::CreateViewers(const IInventory::Items& items) {
     if (!itemViewerTemplate || !grid) return;
     for (const IInventory::ItemPtr& item : items) {
         if (itemViewers.count(item->Id())) {
-            engine::Log::Error("InventoryViewer: two items with the id {0}; only the first is shown", item->Id());
+            engine::Log::Error(
+                "InventoryViewer: two items with the id {0}; only the first is shown", item->Id());
             continue;
         }
         engine::GameObject* copy = itemViewerTemplate.Instantiate(grid->GetTransform(), false);
         auto* viewer = copy ? copy->GetComponent<ItemViewer>() : nullptr;
         if (!viewer) {
-            engine::Log::Error("'{0}' has invalid '{1}' value", GetGameObject()->Name(), "Item viewer prefab");
+            engine::Log::Error("'{0}' has invalid '{1}' value", GetGameObject()->Name(),
+                               "Item viewer prefab");
             if (copy) engine::GameObject::Destroy(copy);
             return;
         }
@@ -88,7 +93,8 @@ void InventoryViewer::CreateViewers(const IInventory::Items& items) {
 }
 
 void InventoryViewer::OnOnNeedToMoveItem(IItem* item) {
-    if (ItemViewer* viewer = ViewerOf(item->Id())) viewer->GetTransform()->SetParent(GetTransform(), false);
+    if (ItemViewer* viewer = ViewerOf(item->Id()))
+        viewer->GetTransform()->SetParent(GetTransform(), false);
 }
 
 void InventoryViewer::OnNeedToReturnItem(IItem* item, std::function<void()> callback) {
@@ -96,7 +102,8 @@ void InventoryViewer::OnNeedToReturnItem(IItem* item, std::function<void()> call
     if (!viewer) return;
     NonInteractable = true;
     onItemRemoved = std::move(callback);
-    viewer->MoveToTarget(item->StartPosition(), [this](IItem* returned) { OnItemViewerReturned(returned); });
+    viewer->MoveToTarget(item->StartPosition(),
+                         [this](IItem* returned) { OnItemViewerReturned(returned); });
 }
 
 void InventoryViewer::OnItemViewerReturned(IItem* item) {
@@ -112,7 +119,8 @@ void InventoryViewer::OnItemViewerReturned(IItem* item) {
 void InventoryViewer::OnItemRemoved(IItem* item) {
     ItemViewer* viewer = ViewerOf(item->Id());
     if (!viewer) return;
-    std::string spriteName = viewer->image && viewer->image->sprite ? viewer->image->sprite->Name() : "";
+    std::string spriteName =
+        viewer->image && viewer->image->sprite ? viewer->image->sprite->Name() : "";
     OnItemCompletedAction.Raise(ColorOf(spriteName));
     itemViewers.erase(item->Id());
     // Off at once, so the strip closes the gap this frame; gone at the end of it.

@@ -11,10 +11,15 @@
 
 namespace game {
 namespace {
-glm::vec3 ScreenPoint(const engine::PointerEventData& eventData) { return {eventData.position, 0.0f}; }
+glm::vec3 ScreenPoint(const engine::PointerEventData& eventData) {
+    return {eventData.position, 0.0f};
+}
 }  // namespace
 
-void ItemViewer::Awake() { library::BehaviourExtensions::Check(this, "image", image.Get() != nullptr, engine::LogLevel::Error); }
+void ItemViewer::Awake() {
+    library::BehaviourExtensions::Check(this, "image", image.Get() != nullptr,
+                                        engine::LogLevel::Error);
+}
 
 void ItemViewer::Show(std::shared_ptr<IItem> item) {
     Unsubscribe();

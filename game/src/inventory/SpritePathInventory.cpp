@@ -8,7 +8,8 @@ namespace game {
 
 void SpritePathInventory::FillItems() {
     for (size_t i = 0; i < spritePaths_.size(); ++i) {
-        AddItem(std::make_shared<DragableItem>(LoadSprite(spritePaths_[i]), static_cast<int>(i) + 1));
+        AddItem(
+            std::make_shared<DragableItem>(LoadSprite(spritePaths_[i]), static_cast<int>(i) + 1));
     }
 }
 

@@ -15,7 +15,8 @@ void ActivityLauncher::BeginFrame() {
     if (done_) return;
     auto* navigation = framework::EntryPointBase::NavigationController();
     auto* page = navigation ? dynamic_cast<framework::PageBase*>(navigation->ActivPage()) : nullptr;
-    if (!page || !page->IsActiv || page->GetLink().SceneName != ApplicationRoot::MAIN_MENU_SCENE_NAME)
+    if (!page || !page->IsActiv ||
+        page->GetLink().SceneName != ApplicationRoot::MAIN_MENU_SCENE_NAME)
         return;
     done_ = true;
     const framework::PageBaseLink* link =

@@ -13,8 +13,9 @@ bool GameController::LoadActivity(int activityNumber, std::function<void()> preL
         return false;
     }
     if (!framework::EntryPointBase::Current()) {
-        engine::Log::Error("GameController: failed load activity {0} due to invalid GameSettingsTable!",
-                           activityNumber);
+        engine::Log::Error(
+            "GameController: failed load activity {0} due to invalid GameSettingsTable!",
+            activityNumber);
         return false;
     }
     return LevelsLoader::Instance().Load(activityNumber, std::move(preLoadAction),

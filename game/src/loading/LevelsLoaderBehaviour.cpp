@@ -30,7 +30,8 @@ bool LevelsLoaderBehaviour::Load(int index, std::function<void()> onLoaded,
     engine::Log::Info("MonoLevelsLoader: try load level '{0}'.", index);
     if (IsBusy()) {
         engine::Log::Error(
-            "MonoLevelsLoader: failed load level '{0}' due to another level is loading now.", index);
+            "MonoLevelsLoader: failed load level '{0}' due to another level is loading now.",
+            index);
         if (onError) onError();
         return false;
     }

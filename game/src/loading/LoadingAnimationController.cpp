@@ -30,8 +30,10 @@ void LoadingAnimationController::SetNumber(int number) {
         Enable(Container4.Get(), false);
         Enable(Container2.Get(), true);
         Enable(Container3.Get(), true);
-        if (Container2) Container2->sprite = NumbersSprites[static_cast<size_t>(GetDigit(number, 2))];
-        if (Container3) Container3->sprite = NumbersSprites[static_cast<size_t>(GetDigit(number, 1))];
+        if (Container2)
+            Container2->sprite = NumbersSprites[static_cast<size_t>(GetDigit(number, 2))];
+        if (Container3)
+            Container3->sprite = NumbersSprites[static_cast<size_t>(GetDigit(number, 1))];
     }
 }
 

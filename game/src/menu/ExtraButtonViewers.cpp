@@ -15,7 +15,9 @@ void RemoveWithoutExternalLinks(engine::GameObject* object, CustomUIGrid* grid) 
 }
 }  // namespace
 
-void MoreGamesViewer::Start() { RemoveWithoutExternalLinks(GetGameObject(), UIGridContainer.Get()); }
+void MoreGamesViewer::Start() {
+    RemoveWithoutExternalLinks(GetGameObject(), UIGridContainer.Get());
+}
 
 void MoreGamesViewer::OnMoreGamesClicked() {
     framework::NativePluginFactory factory;

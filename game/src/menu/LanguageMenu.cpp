@@ -1,7 +1,7 @@
 #include "game/menu/LanguageMenu.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/OptionsProvider.h"
 
@@ -43,7 +43,8 @@ void LanguageMenu::SetLight(int current) {
     for (auto& light : LightImages) {
         if (light) light->GetGameObject()->SetActive(false);
     }
-    if (current >= 0 && static_cast<size_t>(current) < LightImages.size() && LightImages[static_cast<size_t>(current)]) {
+    if (current >= 0 && static_cast<size_t>(current) < LightImages.size() &&
+        LightImages[static_cast<size_t>(current)]) {
         LightImages[static_cast<size_t>(current)]->GetGameObject()->SetActive(true);
     }
 }

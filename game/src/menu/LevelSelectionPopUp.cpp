@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
@@ -42,7 +42,8 @@ void LevelSelectionPopUp::AddButtonsEvent() {
 
 void LevelSelectionPopUp::OnButtonClick(int index) {
     if (_applicationRoot) _applicationRoot->OpenLoadSelectionPopUp = true;
-    const framework::PageBaseLink* link = CustomNavigationController::GetPageByName(std::to_string(index));
+    const framework::PageBaseLink* link =
+        CustomNavigationController::GetPageByName(std::to_string(index));
     auto* navigation = framework::EntryPointBase::NavigationController();
     if (!link || !navigation) {
         engine::Log::Error("There is no activity {0}", index);

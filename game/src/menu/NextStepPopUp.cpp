@@ -14,7 +14,8 @@ void GoBack() {
 
 void NextStepPopUp::Start() {
     framework::PopUpBase::Start();
-    if (GetItNowButton) GetItNowButton->DelayedClick.Subscribe(this, &NextStepPopUp::OnGetItButtonClicked);
+    if (GetItNowButton)
+        GetItNowButton->DelayedClick.Subscribe(this, &NextStepPopUp::OnGetItButtonClicked);
     if (NoThanksButton) NoThanksButton->onClick.Subscribe([] { GoBack(); });
 }
 

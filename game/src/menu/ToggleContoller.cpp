@@ -11,9 +11,10 @@ void ToggleContoller::Start() {
     if (!sound) return;
     UpdateValue();
     sound->SetVolume(1.0f);
-    if (SoundButton) SoundButton->onClick.Subscribe([self = engine::Ref<ToggleContoller>(this)] {
-        if (self) self->OnSoundButtonClick();
-    });
+    if (SoundButton)
+        SoundButton->onClick.Subscribe([self = engine::Ref<ToggleContoller>(this)] {
+            if (self) self->OnSoundButtonClick();
+        });
 }
 
 void ToggleContoller::OnSoundButtonClick() {
@@ -34,7 +35,8 @@ void ToggleContoller::UpdateValue() {
     SoundController* sound = SoundController::Instance();
     bool playing = sound && sound->IsPlaying();
     if (SoundButtonImage) SoundButtonImage->sprite = Picture(playing ? "music" : "music_no");
-    if (SoundButton) SoundButton->pressedSprite = Picture(playing ? "music_pressed" : "music_no_pressed");
+    if (SoundButton)
+        SoundButton->pressedSprite = Picture(playing ? "music_pressed" : "music_no_pressed");
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/buttons/UIChildLockBannerBalloon.h"
 #include "game/application/LocalizedPictures.h"
 #include "game/application/SceneKit.h"
@@ -45,8 +45,8 @@ engine::GameObject* BuildBalloon() {
     balloon->Background = background->GetTransform();
 
     // Placed from the balloon's lower-left corner, turned about its own centre.
-    engine::RectTransform* words =
-        SceneKit::CreateRect("Text", rect, {.anchor = Anchor::BottomLeft, .position = kWordsCentre, .size = kWordsSize});
+    engine::RectTransform* words = SceneKit::CreateRect(
+        "Text", rect, {.anchor = Anchor::BottomLeft, .position = kWordsCentre, .size = kWordsSize});
     words->pivot = Anchor::Centre;
     balloon->Text = words;
 

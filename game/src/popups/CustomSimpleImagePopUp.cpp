@@ -1,7 +1,7 @@
 #include "game/popups/CustomSimpleImagePopUp.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"

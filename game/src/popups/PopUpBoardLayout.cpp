@@ -9,13 +9,16 @@
 namespace game {
 
 bool PopUpBoardLayout::PassesBetweenCorners(float boardWidth, float scale, float overhang) const {
-    float halfScreen = static_cast<float>(engine::Screen::Width()) / SceneKit::CanvasScaleFactor() / 2.0f;
+    float halfScreen =
+        static_cast<float>(engine::Screen::Width()) / SceneKit::CanvasScaleFactor() / 2.0f;
     float left = scale * boardWidth / 2.0f;
     float right = scale * (boardWidth / 2.0f + overhang);
-    return left <= halfScreen - LeftCornerRoom - Clearance && right <= halfScreen - RightCornerRoom - Clearance;
+    return left <= halfScreen - LeftCornerRoom - Clearance &&
+           right <= halfScreen - RightCornerRoom - Clearance;
 }
 
-void PopUpBoardLayout::Place(engine::RectTransform* board, float preferredScale, float overhang) const {
+void PopUpBoardLayout::Place(engine::RectTransform* board, float preferredScale,
+                             float overhang) const {
     const glm::vec2 size = board->sizeDelta;
     float scale = preferredScale;
     if (!PassesBetweenCorners(size.x, preferredScale, overhang)) {

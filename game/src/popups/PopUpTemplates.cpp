@@ -1,19 +1,19 @@
 #include "game/popups/PopUpTemplates.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/buttons/UIButtonLockable.h"
+#include "framework/buttons/UIButtonSimple.h"
 #include "framework/popups/ImagePopUp.h"
 #include "framework/popups/InputField.h"
 #include "framework/popups/InputPopUp.h"
 #include "framework/popups/SimpleImagePopUp.h"
 #include "framework/popups/TextPopUp.h"
-#include "framework/buttons/UIButtonLockable.h"
-#include "framework/buttons/UIButtonSimple.h"
 #include "game/application/LocalizedPictures.h"
 #include "game/application/SceneKit.h"
 
@@ -73,7 +73,9 @@ engine::Image* Veil(const std::string& name, engine::Transform* parent, const gl
 }
 
 engine::GameObject* Pill(const std::string& name, engine::Transform* parent, bool green) {
-    engine::Image* pill = SceneKit::CreateImage(name, parent, {.picture = kMenu + (green ? "button_pill_green" : "button_pill_pink"), .size = kPillSize});
+    engine::Image* pill = SceneKit::CreateImage(
+        name, parent,
+        {.picture = kMenu + (green ? "button_pill_green" : "button_pill_pink"), .size = kPillSize});
     return pill->GetGameObject();
 }
 
@@ -103,8 +105,8 @@ engine::GameObject* BuildTextPopUp() {
     popUp->PopUpLayout = widget->GetGameObject();
     // Designed so that the relative size leaves the board in the proportions of its picture.
     glm::vec2 startSize = kBoardPicture / popUp->PopupRelativeSize;
-    engine::Image* board =
-        SceneKit::CreateImage("PopUp", widget, {.picture = kMenu + "popup_panel", .size = startSize});
+    engine::Image* board = SceneKit::CreateImage(
+        "PopUp", widget, {.picture = kMenu + "popup_panel", .size = startSize});
     engine::RectTransform* panel = board->GetRectTransform();
     popUp->PopUp = panel;
 
@@ -132,7 +134,11 @@ engine::GameObject* BuildTextPopUp() {
     popUp->CancelButton = cancel;
     popUp->CancelButtonLable = PillLabel(cancel, "Cancel");
 
-    popUp->CrossCancel = SceneKit::CreateImage("CrossCancel", panel, {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .position = {-20, -20}, .size = {130, 130}})
+    popUp->CrossCancel = SceneKit::CreateImage("CrossCancel", panel,
+                                               {.picture = kMenu + "close_button",
+                                                .anchor = {1.0f, 1.0f},
+                                                .position = {-20, -20},
+                                                .size = {130, 130}})
                              ->GetGameObject();
     return root;
 }
@@ -158,12 +164,14 @@ engine::GameObject* BuildImagePopUp() {
          {ButtonArea{"YesButton", {0.0f, 0.0f}, &framework::ImagePopUp::YesButton},
           ButtonArea{"LaterButton", {0.5f, 0.0f}, &framework::ImagePopUp::LaterButton},
           ButtonArea{"CancelButton", {1.0f, 0.0f}, &framework::ImagePopUp::CancelButton}}) {
-        engine::Image* button = SceneKit::CreateImage(area.name, picture->GetTransform(), {.anchor = area.anchor, .size = {1, 1}});
+        engine::Image* button = SceneKit::CreateImage(area.name, picture->GetTransform(),
+                                                      {.anchor = area.anchor, .size = {1, 1}});
         button->color = {1.0f, 1.0f, 1.0f, 0.0f};
         popUp->*area.field = button->GetGameObject();
     }
-    engine::Image* close =
-        SceneKit::CreateImage("CloseButton", picture->GetTransform(), {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .size = {120, 120}});
+    engine::Image* close = SceneKit::CreateImage(
+        "CloseButton", picture->GetTransform(),
+        {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .size = {120, 120}});
     close->GetRectTransform()->pivot = Anchor::Centre;
     popUp->CloseButton = close->GetGameObject();
     return root;
@@ -179,8 +187,10 @@ engine::GameObject* BuildInputPopUp() {
     engine::RectTransform* widget =
         SceneKit::CreateRect("PopUpWidget", root->GetTransform(), {.size = {0, 0}});
     popUp->PopUpLayout = widget->GetGameObject();
-    engine::RectTransform* panel = SceneKit::CreateImage("PopUp", widget, {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize})
-                                       ->GetRectTransform();
+    engine::RectTransform* panel =
+        SceneKit::CreateImage("PopUp", widget,
+                              {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize})
+            ->GetRectTransform();
     engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.62f}, {0.925f, 0.8875f});
     engine::Text* message =
         Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
@@ -213,11 +223,16 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     popUp->Container = container;
     popUp->GrayBackground = Veil("GrayBackground", root->GetTransform(), PopUpTemplates::VeilColor);
 
-    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(), {.size = PopUpTemplates::BoardSize});
+    engine::RectTransform* widget = SceneKit::CreateRect("PopUpWidget", root->GetTransform(),
+                                                         {.size = PopUpTemplates::BoardSize});
     popUp->PopUpWidget = widget->GetGameObject();
-    engine::Image* board = SceneKit::CreateImage("ColoredBackground", widget, {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize});
+    engine::Image* board = SceneKit::CreateImage(
+        "ColoredBackground", widget,
+        {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize});
     popUp->ColoredBackground = board->GetGameObject();
-    engine::Image* foreground = SceneKit::CreateImage("Foreground", widget, {.picture = foregroundPicture, .anchor = {0.5f, 0.62f}, .size = {860, 380}});
+    engine::Image* foreground = SceneKit::CreateImage(
+        "Foreground", widget,
+        {.picture = foregroundPicture, .anchor = {0.5f, 0.62f}, .size = {860, 380}});
     foreground->preserveAspect = true;
     foreground->raycastTarget = false;
     popUp->Foreground = foreground->GetGameObject();
@@ -231,13 +246,17 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     popUp->CancelButton = cancel->AddComponent<framework::UIButtonSimple>();
     for (auto [pill, word] : {std::pair{yes, "get_it_now"}, std::pair{cancel, "no_thanks"}}) {
         // Well inside the pill's rounded face, as on the menu's pop-up buttons.
-        engine::Image* words =
-            SceneKit::CreateImage("Words", pill->GetTransform(), {.position = {0, 2}, .size = {206, 46}});
+        engine::Image* words = SceneKit::CreateImage("Words", pill->GetTransform(),
+                                                     {.position = {0, 2}, .size = {206, 46}});
         words->sprite = LocalizedPictures::Load(word);
         words->preserveAspect = true;
         words->raycastTarget = false;
     }
-    engine::Image* cross = SceneKit::CreateImage("CancelCrossButton", widget, {.picture = kMenu + "close_button", .anchor = {1.0f, 1.0f}, .position = {-20, -20}, .size = {130, 130}});
+    engine::Image* cross = SceneKit::CreateImage("CancelCrossButton", widget,
+                                                 {.picture = kMenu + "close_button",
+                                                  .anchor = {1.0f, 1.0f},
+                                                  .position = {-20, -20},
+                                                  .size = {130, 130}});
     popUp->CancelCrossButton = cross->GetGameObject()->AddComponent<framework::UIButtonSimple>();
     return root;
 }

@@ -76,7 +76,9 @@ bool Finger::Run(Action& action) {
             return true;
         case Action::Kind::Move: {
             double elapsed = engine::Time::TimeSinceStart() - action.startTime;
-            float t = action.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / action.seconds)) : 1.0f;
+            float t = action.seconds > 0
+                          ? static_cast<float>(std::min(1.0, elapsed / action.seconds))
+                          : 1.0f;
             position_ = action.from + (action.to - action.from) * t;
             Queue(Phase::Moved, position_);
             if (t >= 1.0f) steps_.pop_front();

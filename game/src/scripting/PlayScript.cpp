@@ -10,7 +10,16 @@ namespace {
 
 struct Syntax {
     PlayCommand::Kind kind;
-    enum class Args { None, Number, Name, NumberAndName, TwoNames, TwoNumbers, FourNumbers, Text } args;
+    enum class Args {
+        None,
+        Number,
+        Name,
+        NumberAndName,
+        TwoNames,
+        TwoNumbers,
+        FourNumbers,
+        Text
+    } args;
 };
 
 const std::map<std::string, Syntax>& Commands() {

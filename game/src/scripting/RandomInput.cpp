@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/EventInterfaces.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventInterfaces.h"
 #include "game/scripting/ScriptedSession.h"
 
 namespace game {
@@ -39,7 +39,8 @@ std::vector<engine::GameObject*> TouchableObjects() {
 }
 
 std::string Describe(const glm::vec2& point) {
-    return std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y));
+    return std::to_string(static_cast<int>(point.x)) + " " +
+           std::to_string(static_cast<int>(point.y));
 }
 }  // namespace
 
@@ -60,7 +61,8 @@ glm::vec2 RandomInput::ChooseTarget() {
     if (Between(0, 1) == 0) return RandomPoint();
     std::vector<engine::GameObject*> objects = TouchableObjects();
     if (objects.empty()) return RandomPoint();
-    engine::GameObject* object = objects[static_cast<size_t>(Between(0, static_cast<int>(objects.size()) - 1))];
+    engine::GameObject* object =
+        objects[static_cast<size_t>(Between(0, static_cast<int>(objects.size()) - 1))];
     glm::vec4 rect;
     if (!ScriptedSession::ScreenRect(object, rect)) return RandomPoint();
     std::uniform_real_distribution<float> across(0.2f, 0.8f);

@@ -5,14 +5,14 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "engine/platform/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/platform/Input.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/render/Renderer.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
@@ -103,10 +103,11 @@ bool ScriptedSession::Step(const PlayCommand& command) {
         case K::Wait: return elapsed >= command.numbers[0];
         case K::WaitScene: {
             auto* navigation = framework::EntryPointBase::NavigationController();
-            auto* page = navigation ? dynamic_cast<framework::PageBase*>(navigation->ActivPage())
-                                    : nullptr;
+            auto* page =
+                navigation ? dynamic_cast<framework::PageBase*>(navigation->ActivPage()) : nullptr;
             if (page && page->IsActiv && page->GetLink().SceneName == command.text) return true;
-            if (elapsed > kSceneTimeout) return Fail("page '" + command.text + "' not entered in 15 s");
+            if (elapsed > kSceneTimeout)
+                return Fail("page '" + command.text + "' not entered in 15 s");
             return false;
         }
         case K::Hold: {
@@ -154,26 +155,27 @@ bool ScriptedSession::Step(const PlayCommand& command) {
             }
             return true;
         case K::ExpectLog: {
-            bool seen = std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
-                return line.find(command.text) != std::string::npos;
-            });
+            bool seen =
+                std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
+                    return line.find(command.text) != std::string::npos;
+                });
             return seen || Fail("no log line contains '" + command.text + "'");
         }
         case K::ExpectNoLog: {
-            bool seen = std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
-                return line.find(command.text) != std::string::npos;
-            });
+            bool seen =
+                std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
+                    return line.find(command.text) != std::string::npos;
+                });
             return !seen || Fail("a log line contains '" + command.text + "'");
         }
         case K::ExpectSound: {
             auto* audio = engine::AudioSystem::Current();
             // Played at any time in the session, not only among the recent events.
-            bool heard = audio && std::any_of(audio->PlayedClips().begin(),
-                                              audio->PlayedClips().end(),
-                                              [&](const std::string& clip) {
-                                                  return clip.find(command.text) !=
-                                                         std::string::npos;
-                                              });
+            bool heard =
+                audio && std::any_of(audio->PlayedClips().begin(), audio->PlayedClips().end(),
+                                     [&](const std::string& clip) {
+                                         return clip.find(command.text) != std::string::npos;
+                                     });
             return heard || Fail("no sound played whose path contains '" + command.text + "'");
         }
         case K::ExpectActive:

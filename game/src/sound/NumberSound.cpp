@@ -3,8 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "framework/resources/ResourcesLoaderBase.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/resources/ResourcesLoaderBase.h"
 #include "game/application/ApplicationRoot.h"
 
 namespace game {

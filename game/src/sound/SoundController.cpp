@@ -4,14 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Find.h"
 #include "engine/core/Log.h"
-#include "framework/application/EntryPointBase.h"
+#include "engine/scene/Find.h"
 #include "framework/animation/Storyboard.h"
 #include "framework/animation/VectorAnimation.h"
+#include "framework/application/EntryPointBase.h"
 #include "game/application/ApplicationRoot.h"
-#include "game/sound/IMusicToggle.h"
 #include "game/loading/LevelsLoader.h"
+#include "game/sound/IMusicToggle.h"
 
 namespace game {
 

@@ -20,12 +20,9 @@ const engine::Prefab* HandTemplate(TutorialAction action) {
     auto* application = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());
     if (!application) return nullptr;
     switch (action) {
-        case TutorialAction::Tap:
-            return &application->TapAnimationTemplate;
-        case TutorialAction::Drag:
-            return &application->DragAnimationTemplate;
-        case TutorialAction::DragRight:
-            return &application->DragRightAnimationTemplate;
+        case TutorialAction::Tap: return &application->TapAnimationTemplate;
+        case TutorialAction::Drag: return &application->DragAnimationTemplate;
+        case TutorialAction::DragRight: return &application->DragRightAnimationTemplate;
     }
     return nullptr;
 }
@@ -164,10 +161,8 @@ game::TutorialTarget* AnimationPlayer::GetTargetObject() {
             game::TutorialTarget* target = TargetAt(TargetId);
             return target && !target->Completed ? target : nullptr;
         }
-        case TutorialType::InventoryByPositionX:
-            return FirstItemInWindow();
-        case TutorialType::InventoryByTargetId:
-            return ItemById();
+        case TutorialType::InventoryByPositionX: return FirstItemInWindow();
+        case TutorialType::InventoryByTargetId: return ItemById();
     }
     return nullptr;
 }

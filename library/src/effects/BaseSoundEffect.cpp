@@ -1,8 +1,8 @@
 #include "library/effects/BaseSoundEffect.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "library/scene/BehaviourExtensions.h"
 
 namespace library {

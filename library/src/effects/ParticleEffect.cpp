@@ -1,8 +1,8 @@
 #include "library/effects/ParticleEffect.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "library/scene/BehaviourExtensions.h"
 
 namespace library {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "library/scene/BehaviourExtensions.h"
 
 namespace library {

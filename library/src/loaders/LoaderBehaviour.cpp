@@ -1,7 +1,7 @@
 #include "library/loaders/LoaderBehaviour.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace library {
 

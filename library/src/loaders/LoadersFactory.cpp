@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Format.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "library/loaders/LoaderBehaviour.h"
 #include "library/scene/TransformExtensions.h"
 

@@ -7,14 +7,11 @@ namespace {
 
 PointerActionEnum ActionFor(PointerTracker::Phase phase) {
     switch (phase) {
-        case PointerTracker::Phase::Began:
-            return PointerActionEnum::Down;
+        case PointerTracker::Phase::Began: return PointerActionEnum::Down;
         case PointerTracker::Phase::Ended:
-        case PointerTracker::Phase::Canceled:
-            return PointerActionEnum::Up;
+        case PointerTracker::Phase::Canceled: return PointerActionEnum::Up;
         case PointerTracker::Phase::Moved:
-        case PointerTracker::Phase::Stationary:
-            break;
+        case PointerTracker::Phase::Stationary: break;
     }
     return PointerActionEnum::Move;
 }

@@ -22,10 +22,8 @@ void PointerTracker::Advance(const std::vector<engine::PointerEvent>& events) {
         startPositions.push_back(touch.position);
     }
     for (const engine::PointerEvent& event : events) {
-        if (event.pointerId == Pointer::MOUSE_ID)
-            ApplyMouse(event);
-        else
-            ApplyFinger(event, startPositions);
+        if (event.pointerId == Pointer::MOUSE_ID) ApplyMouse(event);
+        else ApplyFinger(event, startPositions);
     }
     for (size_t i = 0; i < touches_.size(); ++i) {
         touches_[i].delta = touches_[i].position - startPositions[i];
@@ -71,12 +69,8 @@ void PointerTracker::ApplyFinger(const engine::PointerEvent& event,
             // A finger that came down this frame stays a touch-down however far it moved.
             if (touch->phase != Phase::Began) touch->phase = Phase::Moved;
             break;
-        case PointerEvent::Phase::Ended:
-            touch->phase = Phase::Ended;
-            break;
-        case PointerEvent::Phase::Canceled:
-            touch->phase = Phase::Canceled;
-            break;
+        case PointerEvent::Phase::Ended: touch->phase = Phase::Ended; break;
+        case PointerEvent::Phase::Canceled: touch->phase = Phase::Canceled; break;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "library/scene/BehaviourExtensions.h"
 
 namespace library {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Find.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scene.h"
 #include "library/scene/BehaviourExtensions.h"
 #include "library/scene/SceneObjectExtendetMethods.h"
 
@@ -52,9 +52,7 @@ engine::GameObject* FindActiveWithTag(std::string_view tag) {
 
 }  // namespace
 
-EngineTools::RootProvider& EngineTools::Provider() {
-    return State().rootProvider;
-}
+EngineTools::RootProvider& EngineTools::Provider() { return State().rootProvider; }
 
 void EngineTools::SetRootProvider(RootProvider provider) { Provider() = std::move(provider); }
 

@@ -1,8 +1,8 @@
 #include "library/scene/SceneObjectHelper.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace library {
 namespace {

@@ -1,7 +1,7 @@
 #include "library/timers/FrameTimer.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace library {
 

@@ -4,8 +4,8 @@
 #include <regex>
 #include <utility>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "library/utility/RandomGenerator.h"
 
 namespace library {

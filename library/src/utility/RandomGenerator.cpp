@@ -17,6 +17,8 @@ int RandomGenerator::Next(int max) {
     return std::uniform_int_distribution<int>(0, max - 1)(engine_);
 }
 
-RandomGenerator& RandomGenerator::Shared() { return engine::Services::Current().Get<RandomGenerator>(); }
+RandomGenerator& RandomGenerator::Shared() {
+    return engine::Services::Current().Get<RandomGenerator>();
+}
 
 }  // namespace library

@@ -9,12 +9,12 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;
@@ -437,17 +437,13 @@ TEST_F(AnimatorTest, ADisabledAnimatorOrAnInactiveObjectFreezesTheAnimation) {
         Animator* animator = MakeAnimator();
         animator->AddState("Slide", SlideClip("Slide", 1.0f));
         engine.Frames(18);  // 0.3 s
-        if (deactivate)
-            object->SetActive(false);
-        else
-            animator->SetEnabled(false);
+        if (deactivate) object->SetActive(false);
+        else animator->SetEnabled(false);
         engine.Frames(kFramesPerSecond);
         EXPECT_NEAR(30.0f, X(), 0.5f);
         EXPECT_NEAR(0.3f, animator->NormalizedTime(), 0.01f);
-        if (deactivate)
-            object->SetActive(true);
-        else
-            animator->SetEnabled(true);
+        if (deactivate) object->SetActive(true);
+        else animator->SetEnabled(true);
         engine.Frames(12);
         EXPECT_NEAR(50.0f, X(), 0.5f) << "it goes on from where it stood";
         GameObject::Destroy(object);

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioTestSupport.h"
 
 using namespace engine;
 using audiotest::AudioTest;

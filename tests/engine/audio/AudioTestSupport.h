@@ -8,8 +8,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "testkit/TestEngine.h"
 
 namespace audiotest {
@@ -25,12 +25,9 @@ inline engine::EngineConfig FixtureConfig() {
 
 inline const char* EventName(engine::AudioEvent event) {
     switch (event) {
-        case engine::AudioEvent::Play:
-            return "Play";
-        case engine::AudioEvent::Stop:
-            return "Stop";
-        case engine::AudioEvent::Volume:
-            return "Volume";
+        case engine::AudioEvent::Play: return "Play";
+        case engine::AudioEvent::Stop: return "Stop";
+        case engine::AudioEvent::Volume: return "Volume";
     }
     return "?";
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/RenderTestSupport.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "testkit/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;

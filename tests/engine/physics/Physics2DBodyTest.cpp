@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/Physics2DFixture.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DFixture.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/scene/Transform.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/physics/Physics2DFixture.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DFixture.h"
 
 using namespace engine;
 using physics_test::ContactRecorder;
@@ -220,9 +220,7 @@ TEST_P(Physics2DLeaving, AColliderThatLeavesEndsItsPairsAndLeavesTheQueries) {
 
     Journal toyHears{"TriggerEnter Zone", "TriggerExit Zone"};
     switch (GetParam()) {
-        case Leaving::SwitchedOff:
-            toy->GetComponent<Collider2D>()->SetEnabled(false);
-            break;
+        case Leaving::SwitchedOff: toy->GetComponent<Collider2D>()->SetEnabled(false); break;
         case Leaving::ObjectDeactivated:
             toy->SetActive(false);
             toyHears = {"TriggerEnter Zone"};  // inactive objects hear nothing
@@ -231,9 +229,7 @@ TEST_P(Physics2DLeaving, AColliderThatLeavesEndsItsPairsAndLeavesTheQueries) {
             GameObject::Destroy(toy);
             engine.Frames(1);
             break;
-        case Leaving::DestroyedAtOnce:
-            GameObject::DestroyImmediate(toy);
-            break;
+        case Leaving::DestroyedAtOnce: GameObject::DestroyImmediate(toy); break;
     }
     // Told at once, not at the next step.
     EXPECT_EQ((Journal{"TriggerEnter Toy", "TriggerExit Toy"}), zoneEars->journal);
@@ -255,14 +251,10 @@ TEST_P(Physics2DLeaving, AColliderThatLeavesEndsItsPairsAndLeavesTheQueries) {
 
 const char* NameOf(Leaving leaving) {
     switch (leaving) {
-        case Leaving::SwitchedOff:
-            return "SwitchedOff";
-        case Leaving::ObjectDeactivated:
-            return "ObjectDeactivated";
-        case Leaving::Destroyed:
-            return "Destroyed";
-        default:
-            return "DestroyedAtOnce";
+        case Leaving::SwitchedOff: return "SwitchedOff";
+        case Leaving::ObjectDeactivated: return "ObjectDeactivated";
+        case Leaving::Destroyed: return "Destroyed";
+        default: return "DestroyedAtOnce";
     }
 }
 void PrintTo(Leaving leaving, std::ostream* out) { *out << NameOf(leaving); }
@@ -282,18 +274,10 @@ public:
     explicit Eater(Eat eat) : eat_(eat) {}
     void OnTriggerEnter2D(Collider2D* other) override {
         switch (eat_) {
-            case Eat::OtherAtOnce:
-                GameObject::DestroyImmediate(other->GetGameObject());
-                break;
-            case Eat::OtherAtFrameEnd:
-                GameObject::Destroy(other->GetGameObject());
-                break;
-            case Eat::SelfAtOnce:
-                GameObject::DestroyImmediate(GetGameObject());
-                break;
-            case Eat::SelfAtFrameEnd:
-                GameObject::Destroy(GetGameObject());
-                break;
+            case Eat::OtherAtOnce: GameObject::DestroyImmediate(other->GetGameObject()); break;
+            case Eat::OtherAtFrameEnd: GameObject::Destroy(other->GetGameObject()); break;
+            case Eat::SelfAtOnce: GameObject::DestroyImmediate(GetGameObject()); break;
+            case Eat::SelfAtFrameEnd: GameObject::Destroy(GetGameObject()); break;
         }
     }
 

@@ -11,9 +11,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactHandlers2D.h"
-#include "engine/scene/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 #include "testkit/TestEngine.h"
 
 namespace physics_test {}  // namespace physics_test

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/physics/Physics.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;

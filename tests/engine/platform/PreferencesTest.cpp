@@ -122,7 +122,8 @@ TEST_F(PreferencesTest, TheFileIsLaidOutAsATwoSpaceDumpWithTheVersionFirst) {
         SCOPED_TRACE(entries);
         Preferences prefs(file_);
         prefs.DeleteAll();
-        nlohmann::ordered_json expected = {{"version", 1}, {"entries", nlohmann::ordered_json::object()}};
+        nlohmann::ordered_json expected = {{"version", 1},
+                                           {"entries", nlohmann::ordered_json::object()}};
         const std::vector<std::pair<std::string, nlohmann::ordered_json>> values = {
             {"A \"quoted\" key", {{"string", "Zo\xC3\xAB"}}},
             {"LaunchCount", {{"int", -7}}},
@@ -142,7 +143,8 @@ TEST_F(PreferencesTest, TheFileIsLaidOutAsATwoSpaceDumpWithTheVersionFirst) {
 TEST_F(PreferencesTest, AFileFarLargerThanSettingsAreIsSetAsideWithOneLine) {
     {
         Preferences prefs(file_);
-        for (int i = 0; i < 20000; ++i) prefs.SetString("Key" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 20000; ++i)
+            prefs.SetString("Key" + std::to_string(i), std::string(40, 'v'));
         ASSERT_TRUE(prefs.Save()) << log_.Dump();
     }
     ASSERT_GT(fs::file_size(file_), 1024u * 1024u);
@@ -418,7 +420,8 @@ TEST_F(PreferencesTest, AFailingSaveIsReportedOnceAndAgainOnlyWhenTheCauseChange
 
     fs::remove_all(file);
     EXPECT_TRUE(prefs.Save());
-    EXPECT_EQ(1, log_.Count("saved to '" + file.string() + "' again", LogLevel::Info)) << log_.Dump();
+    EXPECT_EQ(1, log_.Count("saved to '" + file.string() + "' again", LogLevel::Info))
+        << log_.Dump();
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(2, log_.Count("Could not save preferences", LogLevel::Error)) << log_.Dump();
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "testkit/TestEngine.h"
 
 // Helpers for tests that draw headless and read the pixels back.
@@ -70,12 +70,14 @@ inline std::string Describe(const Rgba& c) {
 // A PNG read back as RGBA32.
 inline engine::Frame LoadPng(const std::filesystem::path& path) {
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* converted =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (!converted) return {};
     engine::Frame frame{converted->w, converted->h, {}};
     for (int row = 0; row < converted->h; ++row) {
-        const auto* pixels = static_cast<const uint8_t*>(converted->pixels) + row * converted->pitch;
+        const auto* pixels =
+            static_cast<const uint8_t*>(converted->pixels) + row * converted->pitch;
         frame.rgba.insert(frame.rgba.end(), pixels, pixels + converted->w * 4);
     }
     SDL_FreeSurface(converted);
@@ -91,7 +93,7 @@ inline engine::Frame DrawFrame(testkit::TestEngine& engine) {
 // Expects the colour at a pixel (rows from the top).
 #define EXPECT_PIXEL(frame, x, row, colour)                                          \
     do {                                                                             \
-        rendertest::Rgba actual_ = rendertest::PixelAt((frame), (x), (row));   \
+        rendertest::Rgba actual_ = rendertest::PixelAt((frame), (x), (row));         \
         rendertest::Rgba wanted_ = rendertest::ToRgba(colour);                       \
         EXPECT_TRUE(rendertest::Near(actual_, wanted_))                              \
             << "at " << (x) << "," << (row) << ": " << rendertest::Describe(actual_) \

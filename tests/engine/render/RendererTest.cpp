@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "testkit/LogCapture.h"
 #include "testkit/TempDir.h"
 
@@ -318,7 +318,8 @@ TEST(WindowedRendererTest, TakesItsIconFromTheAssetsFolder) {
         EngineConfig config = Screen(160, 90);
         config.headless = false;
         config.dataDir = folder.Path();
-        config.assetsDir = shippedAssets ? std::filesystem::path(COUNT_ALONG_ASSETS_DIR) : folder.Path();
+        config.assetsDir =
+            shippedAssets ? std::filesystem::path(COUNT_ALONG_ASSETS_DIR) : folder.Path();
         Engine engine(config, SceneRegistry(), std::make_unique<VirtualClock>());
         Renderer* renderer = engine.GetSystem<Renderer>();
         ASSERT_TRUE(renderer);

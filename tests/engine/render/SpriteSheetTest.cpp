@@ -62,8 +62,9 @@ TEST(SpriteSheetTest, GoodLinesBecomeFramesAndBadOnesAreLoggedAndSkipped) {
 TEST(SpriteSheetTest, WarningNamesTheFirstBadLineAndWhy) {
     testkit::LogCapture logs;
     SpriteSheet::Parse("good 0 0 1 1\n\nbad 0 0\nworse\n", 8, 8, "digits");
-    EXPECT_TRUE(logs.Contains("Sprite sheet of 'digits': 2 lines skipped, the first line 3: "
-                              "expected 'name x y width height [pivotX pivotY]'"))
+    EXPECT_TRUE(
+        logs.Contains("Sprite sheet of 'digits': 2 lines skipped, the first line 3: "
+                      "expected 'name x y width height [pivotX pivotY]'"))
         << logs.Dump();
 }
 

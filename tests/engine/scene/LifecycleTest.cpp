@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/core/Time.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;
@@ -26,7 +26,8 @@ protected:
     void Awake() override {
         Note("Awake");
         // Every component of a scene exists before any creation handler runs.
-        if (auto* other = GetComponent<Recorder>(); other && other != this) sawSibling = other->tag_;
+        if (auto* other = GetComponent<Recorder>(); other && other != this)
+            sawSibling = other->tag_;
         for (auto* recorder : GetGameObject()->GetComponents<Recorder>()) {
             if (recorder != this) sawSibling = recorder->tag_;
         }
@@ -189,9 +190,11 @@ TEST_F(LifecycleTest, DestroyingAParentTearsDownTheSubtreeOnce) {
     GameObject::Destroy(parent);
     GameObject::Destroy(parent);
     engine.Frames(1);
-    std::erase_if(journal, [](const std::string& line) { return line.find("Update") != std::string::npos; });
-    EXPECT_EQ((std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}),
-              journal);
+    std::erase_if(journal,
+                  [](const std::string& line) { return line.find("Update") != std::string::npos; });
+    EXPECT_EQ(
+        (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}),
+        journal);
     EXPECT_EQ(nullptr, GameObject::Find("C"));
 }
 

@@ -167,8 +167,10 @@ TEST(SceneRegistryTest, ANameRegisteredTwiceSaysSoAndKeepsItsFirstBuilder) {
     registry.Register("Level", [&](Scene&) { built.push_back("first"); });
     registry.Register("Other", [&](Scene&) { built.push_back("other"); });
     registry.Register("Level", [&](Scene&) { built.push_back("second"); });
-    EXPECT_EQ(1, logs.Count("SceneRegistry: scene 'Level' is registered twice; the first registration is kept",
-                            engine::LogLevel::Error));
+    EXPECT_EQ(
+        1, logs.Count(
+               "SceneRegistry: scene 'Level' is registered twice; the first registration is kept",
+               engine::LogLevel::Error));
     EXPECT_EQ(2u, registry.Count());
     EXPECT_EQ(0, registry.BuildIndexOf("Level"));
     testkit::TestEngine engine(registry);

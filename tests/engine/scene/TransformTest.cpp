@@ -14,9 +14,9 @@ namespace {
 
 ::testing::AssertionResult Near(const glm::vec3& expected, const glm::vec3& actual) {
     if (glm::all(glm::epsilonEqual(expected, actual, 1e-3f))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ") got (" << actual.x << ", " << actual.y
-                                         << ", " << actual.z << ")";
+    return ::testing::AssertionFailure()
+           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z << ") got ("
+           << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -47,7 +47,9 @@ struct Placement {
     glm::quat rotation;
     glm::vec3 scale;
 
-    glm::vec3 ToParent(const glm::vec3& point) const { return position + rotation * (scale * point); }
+    glm::vec3 ToParent(const glm::vec3& point) const {
+        return position + rotation * (scale * point);
+    }
     glm::vec3 FromParent(const glm::vec3& point) const {
         return (glm::inverse(rotation) * (point - position)) / scale;
     }
@@ -73,7 +75,8 @@ TEST_F(TransformTest, InverseTransformPointUndoesANestedPlacement) {
     }
     Transform* innermost = parent;
     auto toWorld = [&](glm::vec3 point) {
-        for (auto level = chain.rbegin(); level != chain.rend(); ++level) point = level->ToParent(point);
+        for (auto level = chain.rbegin(); level != chain.rend(); ++level)
+            point = level->ToParent(point);
         return point;
     };
     auto toLocal = [&](glm::vec3 point) {
@@ -83,12 +86,13 @@ TEST_F(TransformTest, InverseTransformPointUndoesANestedPlacement) {
 
     for (glm::vec3 point : {glm::vec3(1, 0, 0), glm::vec3(0, -4, 2), glm::vec3(10, 20, -30),
                             glm::vec3(-0.5f, 0.25f, 8)}) {
-        SCOPED_TRACE(::testing::Message() << "local point (" << point.x << ", " << point.y << ", "
-                                          << point.z << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "local point (" << point.x << ", " << point.y << ", " << point.z << ")");
         glm::vec3 world = toWorld(point);
         EXPECT_TRUE(Near(world, innermost->TransformPoint(point)));
         EXPECT_TRUE(Near(point, innermost->InverseTransformPoint(world)));
-        EXPECT_TRUE(Near(point, innermost->InverseTransformPoint(innermost->TransformPoint(point))));
+        EXPECT_TRUE(
+            Near(point, innermost->InverseTransformPoint(innermost->TransformPoint(point))));
         // The same point read as a world point, away from the object.
         EXPECT_TRUE(Near(toLocal(point), innermost->InverseTransformPoint(point)));
     }
@@ -127,8 +131,8 @@ TEST_F(TransformTest, HalfTurnAboutYMirrorsX) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-    for (glm::vec3 angles : {glm::vec3(0, 0, 45), glm::vec3(30, 0, 0), glm::vec3(0, 270, 0),
-                             glm::vec3(10, 20, 30)}) {
+    for (glm::vec3 angles :
+         {glm::vec3(0, 0, 45), glm::vec3(30, 0, 0), glm::vec3(0, 270, 0), glm::vec3(10, 20, 30)}) {
         auto rotation = QuaternionFromEuler(angles);
         EXPECT_TRUE(Near(angles, EulerFromQuaternion(rotation)));
     }
@@ -164,7 +168,8 @@ TEST_F(TransformTest, SiblingOrderAndFind) {
     root->Find("c")->SetAsFirstSibling();
     root->Find("a")->SetAsLastSibling();
     std::string order;
-    for (size_t i = 0; i < root->ChildCount(); ++i) order += root->GetChild(i)->GetGameObject()->Name();
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+        order += root->GetChild(i)->GetGameObject()->Name();
     EXPECT_EQ("cba", order);
     EXPECT_EQ(1u, root->Find("b")->GetSiblingIndex());
     ASSERT_NE(nullptr, root->Find("b/deep"));
@@ -189,7 +194,8 @@ TEST_F(TransformTest, RectanglesAnchorOnTheirParent) {
     EXPECT_TRUE(rect->ContainsWorldPoint({1800, 1000}));
     EXPECT_FALSE(rect->ContainsWorldPoint({1650, 1000}));
 
-    auto* fill = static_cast<RectTransform*>(GameObject::CreateUI("Fill", canvasRect)->GetTransform());
+    auto* fill =
+        static_cast<RectTransform*>(GameObject::CreateUI("Fill", canvasRect)->GetTransform());
     fill->Stretch();
     EXPECT_EQ(glm::vec2(1920, 1080), fill->Size());
     fill->SetPosition({970, 550, 0});

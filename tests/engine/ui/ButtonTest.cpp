@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/PointerTestScene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTestScene.h"
 
 using namespace engine;
 using pointertest::PointerTestScene;
@@ -17,7 +17,8 @@ using pointertest::PointerTestScene;
 namespace {
 
 std::shared_ptr<Sprite> MakeSprite(const std::string& name) {
-    return Sprite::WholeTexture(Texture::FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4), name), name);
+    return Sprite::WholeTexture(Texture::FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4), name),
+                                name);
 }
 
 class ButtonTest : public ::testing::Test {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/ui/PointerTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerTestScene.h"
 #include "engine/ui/RectMask2D.h"
 
 using namespace engine;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/ui/PointerTestScene.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicHitTester.h"
+#include "engine/ui/PointerTestScene.h"
 #include "engine/ui/RaycastFilter.h"
-#include "engine/scene/RectTransform.h"
 
 using namespace engine;
 using pointertest::PointerTestScene;

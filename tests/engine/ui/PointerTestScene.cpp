@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
@@ -34,24 +34,15 @@ void PointerTestScene::Listen(GameObject* object, const std::string& kinds) {
                                             : kinds);
     std::string kind;
     while (words >> kind) {
-        if (kind == "down")
-            object->AddComponent<DownListener>(journal);
-        else if (kind == "up")
-            object->AddComponent<UpListener>(journal);
-        else if (kind == "click")
-            object->AddComponent<ClickListener>(journal);
-        else if (kind == "enter")
-            object->AddComponent<EnterListener>(journal);
-        else if (kind == "exit")
-            object->AddComponent<ExitListener>(journal);
-        else if (kind == "begindrag")
-            object->AddComponent<BeginDragListener>(journal);
-        else if (kind == "drag")
-            object->AddComponent<DragListener>(journal);
-        else if (kind == "enddrag")
-            object->AddComponent<EndDragListener>(journal);
-        else
-            ADD_FAILURE() << "no listener for '" << kind << "'";
+        if (kind == "down") object->AddComponent<DownListener>(journal);
+        else if (kind == "up") object->AddComponent<UpListener>(journal);
+        else if (kind == "click") object->AddComponent<ClickListener>(journal);
+        else if (kind == "enter") object->AddComponent<EnterListener>(journal);
+        else if (kind == "exit") object->AddComponent<ExitListener>(journal);
+        else if (kind == "begindrag") object->AddComponent<BeginDragListener>(journal);
+        else if (kind == "drag") object->AddComponent<DragListener>(journal);
+        else if (kind == "enddrag") object->AddComponent<EndDragListener>(journal);
+        else ADD_FAILURE() << "no listener for '" << kind << "'";
     }
 }
 

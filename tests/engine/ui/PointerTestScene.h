@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EventInterfaces.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "testkit/TestEngine.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/PointerTestScene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerTestScene.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;

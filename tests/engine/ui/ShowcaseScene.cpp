@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/core/Resources.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;

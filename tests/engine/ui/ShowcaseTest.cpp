@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/render/RenderTestSupport.h"
-#include "engine/ui/ShowcaseScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ShowcaseScene.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/easing/BackEase.h"
+#include "engine/scene/GameObject.h"
 #include "framework/animation/QuaternionAnimation.h"
 #include "framework/animation/Storyboard.h"
 #include "framework/animation/VectorAnimation.h"
+#include "framework/easing/BackEase.h"
 #include "testkit/TestEngine.h"
 
 using namespace engine;

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "framework/layout/UiTestCanvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/buttons/UIButtonSimple.h"
 #include "framework/buttons/UIImageButtonSimple.h"
+#include "framework/layout/UiTestCanvas.h"
 
 using engine::GameObject;
 using uitest::UiTestCanvas;

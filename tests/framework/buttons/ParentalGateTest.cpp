@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/layout/UiTestCanvas.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicHitTester.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/Prefab.h"
-#include "engine/core/Resources.h"
 #include "framework/buttons/UIButtonLockable.h"
 #include "framework/buttons/UIChildLockBannerBalloon.h"
+#include "framework/layout/UiTestCanvas.h"
 
 using engine::GameObject;
 using framework::UIButtonLockable;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/resources/LoaderTestApp.h"
 #include "framework/layout/GraphicCoefficient.h"
 #include "framework/layout/ScaleCoefficientParser.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "testkit/LogCapture.h"
 #include "testkit/TestEngine.h"
 

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "framework/layout/UiTestCanvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/layout/ForceUpdateChildWidth.h"
 #include "framework/layout/LocalScaler.h"
@@ -14,6 +13,7 @@
 #include "framework/layout/ScreenRatioManager.h"
 #include "framework/layout/Stretch.h"
 #include "framework/layout/UICornerLayout.h"
+#include "framework/layout/UiTestCanvas.h"
 
 using framework::BoxColliderExtension;
 using framework::Position;

@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "testkit/TestEngine.h"
 
 namespace uitest {

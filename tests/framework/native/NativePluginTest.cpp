@@ -43,7 +43,8 @@ const std::vector<Request>& EveryRequest() {
              EXPECT_EQ(0u, b.CountInstalledApps({"org.example.one", "org.example.two"}));
          },
          "EditorNativePlugin.CountInstalledApps(org.example.one, org.example.two)"},
-        {"IsAppInstalled", [](INativePlugin& b) { EXPECT_FALSE(b.IsAppInstalled("org.example.one")); },
+        {"IsAppInstalled",
+         [](INativePlugin& b) { EXPECT_FALSE(b.IsAppInstalled("org.example.one")); },
          "EditorNativePlugin.IsAppInstalled(org.example.one)"},
         {"Country", [](INativePlugin& b) { b.Country(); }, "EditorNativePlugin.Country"},
         {"Language", [](INativePlugin& b) { b.Language(); }, "EditorNativePlugin.Language"},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/application/ApplicationBase.h"
 #include "framework/navigation/PageBase.h"
 #include "framework/navigation/SplashScreenPage.h"

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/layout/UiTestCanvas.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/Prefab.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
+#include "framework/layout/RectTransformOffsets.h"
+#include "framework/layout/UiTestCanvas.h"
 #include "framework/popups/ImagePopUp.h"
 #include "framework/popups/PopUpBase.h"
-#include "framework/layout/RectTransformOffsets.h"
 #include "framework/popups/TextPopUp.h"
 
 using engine::GameObject;

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "framework/resources/LoaderTestApp.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/resources/AssetBundle.h"
 #include "framework/resources/AssetBundleManifest.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestEngine.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "framework/resources/LoaderTestApp.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "framework/resources/ResourcesLoaderBytes.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestEngine.h"

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "framework/resources/LoaderTestApp.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/localization/IPictureFields.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "framework/resources/ResourcesLoaderBytes.h"
 #include "framework/resources/ResourcesLoaderSettingsCanvas.h"
 

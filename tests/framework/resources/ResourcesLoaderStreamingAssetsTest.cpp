@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "framework/resources/LoaderTestApp.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "framework/resources/AssetBundle.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/resources/AssetBundle.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
 
 using framework::ResourcesLoaderStreamingAssets;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "framework/resources/LoaderTestApp.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "framework/resources/AssetBundle.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/PageBase.h"
+#include "framework/resources/AssetBundle.h"
+#include "framework/resources/LoaderTestApp.h"
 #include "framework/resources/ResourcesLoaderBytes.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/ResourcesLoaderFromAssetBundle.h"

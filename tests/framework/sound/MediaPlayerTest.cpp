@@ -9,8 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "framework/sound/MediaPlayerBase.h"
 #include "testkit/TestEngine.h"
 
@@ -117,7 +117,8 @@ TEST_F(MediaPlayerTest, AMissingSoundIsLoggedOnceAndStaysSilent) {
     player->PlaySound("Effects/nothing");
     engine.Frames(1);
     EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning))
-        << "reported once, however often it is played\n" << engine.Logs().Dump();
+        << "reported once, however often it is played\n"
+        << engine.Logs().Dump();
     EXPECT_TRUE(PlayedClips().empty());
     EXPECT_EQ(1u, Sources()) << "a replaced source does not stay behind";
 }

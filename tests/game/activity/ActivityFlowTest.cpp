@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/navigation/NavigationControllerBase.h"
-#include "game/application/CustomNavigationController.h"
 #include "game/activity/MiniGameController.h"
 #include "game/activity/WinWindow.h"
+#include "game/application/CustomNavigationController.h"
 #include "gamekit/GameSession.h"
 #include "gamekit/SelfWinningActivity.h"
 
@@ -22,7 +22,8 @@ void GoTo(int number) {
 }
 
 game::MiniGameController* Page() {
-    return dynamic_cast<game::MiniGameController*>(EntryPointBase::NavigationController()->ActivPage());
+    return dynamic_cast<game::MiniGameController*>(
+        EntryPointBase::NavigationController()->ActivPage());
 }
 
 bool WinWindowShown() {
@@ -34,7 +35,8 @@ bool WinWindowShown() {
 GameSession::Options SelfWinningActivities() {
     GameSession::Options options;
     options.activities.clear();
-    for (int number : {2, 3, 20}) options.activities.push_back({number, testkit::SelfWinningActivity(number)});
+    for (int number : {2, 3, 20})
+        options.activities.push_back({number, testkit::SelfWinningActivity(number)});
     return options;
 }
 
@@ -50,7 +52,8 @@ protected:
 
 bool CountIs(int count) {
     auto* navigation = EntryPointBase::NavigationController();
-    auto* page = navigation ? dynamic_cast<game::MiniGameController*>(navigation->ActivPage()) : nullptr;
+    auto* page =
+        navigation ? dynamic_cast<game::MiniGameController*>(navigation->ActivPage()) : nullptr;
     return page && page->Counter() && page->Counter()->Count() == count;
 }
 
@@ -80,13 +83,16 @@ TEST_F(ActivityFlowTest, RestartLoadsTheSameActivityAfresh) {
     Open(2);
     ASSERT_TRUE(session.Engine().RunUntil(WinWindowShown, 3.0));
     engine::Ref<game::MiniGameController> before(Page());
-    engine::GameObject::Find("WinWindow")->GetComponent<game::WinWindow>()->OnRestartButtonClicked();
+    engine::GameObject::Find("WinWindow")
+        ->GetComponent<game::WinWindow>()
+        ->OnRestartButtonClicked();
     ASSERT_TRUE(session.Engine().RunUntil([&] { return Page() && !before && CountIs(0); }, 3.0));
     EXPECT_FALSE(WinWindowShown());
     ASSERT_TRUE(session.Engine().RunUntil(WinWindowShown, 3.0));
     EXPECT_EQ((std::vector<std::string>{"MainMenu", "2"}), [] {
         std::vector<std::string> names;
-        for (const auto& link : framework::NavigationControllerBase::Pages) names.push_back(link.SceneName);
+        for (const auto& link : framework::NavigationControllerBase::Pages)
+            names.push_back(link.SceneName);
         return names;
     }());
 }

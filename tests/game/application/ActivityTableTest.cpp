@@ -46,14 +46,16 @@ TEST(ActivityTableTest, TableActivitiesAreBuiltAndOnlyTheMissingNumbersGetPlaceh
 
 TEST(ActivityTableTest, ANumberListedTwiceKeepsItsFirstSceneAndSaysSo) {
     testkit::LogCapture logs;
-    engine::SceneRegistry registry = game::CreateSceneRegistry({{7, Marked("first")}, {7, Marked("second")}});
+    engine::SceneRegistry registry =
+        game::CreateSceneRegistry({{7, Marked("first")}, {7, Marked("second")}});
     EXPECT_EQ(1, logs.Count("scene '7' is registered twice", engine::LogLevel::Error));
     EXPECT_EQ("first", Built(registry, "7"));
 }
 
 TEST(ActivityTableTest, ANumberOutsideTheGameIsLeftOutWithAnError) {
     testkit::LogCapture logs;
-    engine::SceneRegistry registry = game::CreateSceneRegistry({{0, Marked("first")}, {21, Marked("second")}});
+    engine::SceneRegistry registry =
+        game::CreateSceneRegistry({{0, Marked("first")}, {21, Marked("second")}});
     EXPECT_EQ(2, logs.Count("there is no activity", engine::LogLevel::Error));
     EXPECT_FALSE(registry.Contains("0"));
     EXPECT_FALSE(registry.Contains("21"));

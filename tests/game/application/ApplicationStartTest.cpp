@@ -18,8 +18,8 @@ namespace {
 
 // A settings file as an earlier run (or a hand) left it: `entries` is the JSON of its entries.
 void WriteSettings(const std::filesystem::path& dataDir, const std::string& entries) {
-    std::ofstream(dataDir / "preferences.json") << R"({"version": 1, "entries": {)" << entries
-                                                << "}}";
+    std::ofstream(dataDir / "preferences.json")
+        << R"({"version": 1, "entries": {)" << entries << "}}";
 }
 
 TEST(ApplicationStartTest, StartsOnTheMainMenuAndCountsTheLaunch) {
@@ -32,18 +32,18 @@ TEST(ApplicationStartTest, StartsOnTheMainMenuAndCountsTheLaunch) {
     EXPECT_EQ(1, session.Logs().Count("START Load Async"));
     EXPECT_EQ(1, session.Logs().Count("YEAH Loaded Async"));
     // The application has started when the splash page begins to fade.
-    ASSERT_TRUE(session.Engine().RunUntil([&] { return session.Logs().Contains("Application started"); }, 3.0));
+    ASSERT_TRUE(session.Engine().RunUntil(
+        [&] { return session.Logs().Contains("Application started"); }, 3.0));
     EXPECT_NE(nullptr, engine::GameObject::Find("Splash Page"));
     session.Engine().Seconds(0.4);
     EXPECT_EQ(nullptr, engine::GameObject::Find("Splash Page"));
     EXPECT_EQ(1, session.Logs().Count("Application started"));
-    EXPECT_EQ((std::vector<std::string>{"MainMenu"}),
-              [] {
-                  std::vector<std::string> names;
-                  for (const auto& link : framework::NavigationControllerBase::Pages)
-                      names.push_back(link.SceneName);
-                  return names;
-              }());
+    EXPECT_EQ((std::vector<std::string>{"MainMenu"}), [] {
+        std::vector<std::string> names;
+        for (const auto& link : framework::NavigationControllerBase::Pages)
+            names.push_back(link.SceneName);
+        return names;
+    }());
     EXPECT_NE(nullptr, dynamic_cast<game::CustomNavigationController*>(
                            framework::EntryPointBase::NavigationController()));
 
@@ -77,9 +77,9 @@ TEST(ApplicationStartTest, FirstStartChoosesTheNumbersLanguageFromTheDevice) {
         const char* system;
         const char* expected;
     };
-    for (Case c : {Case{"French", "French"}, Case{"English", "Default"},
-                   Case{"Portuguese", "Default"}, Case{"ChineseTraditional", "ChineseTraditional"},
-                   Case{"Unknown", "Default"}}) {
+    for (Case c :
+         {Case{"French", "French"}, Case{"English", "Default"}, Case{"Portuguese", "Default"},
+          Case{"ChineseTraditional", "ChineseTraditional"}, Case{"Unknown", "Default"}}) {
         SCOPED_TRACE(c.system);
         GameSession session(c.system);
         auto* root = dynamic_cast<ApplicationRoot*>(framework::EntryPointBase::Current());

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "framework/localization/LocaleEnvironment.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/application/EntryPointBase.h"
 #include "framework/localization/AppLocalizer.h"
 #include "framework/localization/BehaviourLockalizer.h"
-#include "framework/application/EntryPointBase.h"
+#include "framework/localization/LocaleEnvironment.h"
 #include "framework/localization/LocalizeImage.h"
 #include "framework/navigation/NavigationControl.h"
 #include "framework/resources/ResourcesLoaderBase.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
+#include "GameActivities.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/PageBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/application/GameFlow.h"
-#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "game/loading/LevelsLoader.h"
 #include "gamekit/GameSession.h"

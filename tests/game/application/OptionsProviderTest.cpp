@@ -40,9 +40,9 @@ TEST_F(OptionsTest, EachSettingIsAValueAndATypeEntry) {
         const char* name;
         const char* type;
     };
-    for (Case c : {Case{"IsMusicEnabled", "Boolean"}, Case{"LaunchCount", "Int"},
-                   Case{"NumbersLanguage", "String"}, Case{"Ratio", "Float"},
-                   Case{"Letter", "Char"}}) {
+    for (Case c :
+         {Case{"IsMusicEnabled", "Boolean"}, Case{"LaunchCount", "Int"},
+          Case{"NumbersLanguage", "String"}, Case{"Ratio", "Float"}, Case{"Letter", "Char"}}) {
         EXPECT_EQ(c.type, store.GetString(std::string(c.name) + "Type")) << c.name;
     }
     EXPECT_EQ(0, store.GetInt("IsMusicEnabledValue", -1));
@@ -138,17 +138,38 @@ TEST(DateTimeTextTest, WrittenTextsReadBackToTheSecond) {
 }
 
 TEST(DateTimeTextTest, OnlyTheWholeWrittenFormInRangeIsRead) {
-    for (const char* text : {
-             "", "not a date", "0", "2024", "2024-03", "2024-03-01", "2024-03-01 12",
-             "2024-03-01 12:00", "2024-03-01 12:00:00 ", " 2024-03-01 12:00:00",
-             "2024-03-01 12:00:00junk", "2024-03-01T12:00:00", "2024/03/01 12:00:00",
-             "24-03-01 12:00:00", "2024-3-1 12:00:00", "+2024-03-01 12:00:00",
-             "-001-03-01 12:00:00", "1677-12-31 23:59:59", "2262-01-01 00:00:00",
-             "9999-12-31 23:59:59", "99999-01-01 00:00:00", "2024-00-10 12:00:00",
-             "2024-13-10 12:00:00", "2024-01-00 12:00:00", "2024-01-32 12:00:00",
-             "2023-02-29 12:00:00", "2100-02-29 12:00:00", "2024-04-31 12:00:00",
-             "2024-03-01 24:00:00", "2024-03-01 12:60:00", "2024-03-01 12:00:60",
-             "2024-03-01 1a:00:00"}) {
+    for (const char* text : {"",
+                             "not a date",
+                             "0",
+                             "2024",
+                             "2024-03",
+                             "2024-03-01",
+                             "2024-03-01 12",
+                             "2024-03-01 12:00",
+                             "2024-03-01 12:00:00 ",
+                             " 2024-03-01 12:00:00",
+                             "2024-03-01 12:00:00junk",
+                             "2024-03-01T12:00:00",
+                             "2024/03/01 12:00:00",
+                             "24-03-01 12:00:00",
+                             "2024-3-1 12:00:00",
+                             "+2024-03-01 12:00:00",
+                             "-001-03-01 12:00:00",
+                             "1677-12-31 23:59:59",
+                             "2262-01-01 00:00:00",
+                             "9999-12-31 23:59:59",
+                             "99999-01-01 00:00:00",
+                             "2024-00-10 12:00:00",
+                             "2024-13-10 12:00:00",
+                             "2024-01-00 12:00:00",
+                             "2024-01-32 12:00:00",
+                             "2023-02-29 12:00:00",
+                             "2100-02-29 12:00:00",
+                             "2024-04-31 12:00:00",
+                             "2024-03-01 24:00:00",
+                             "2024-03-01 12:60:00",
+                             "2024-03-01 12:00:60",
+                             "2024-03-01 1a:00:00"}) {
         SCOPED_TRACE(text);
         framework::DateTime value{std::chrono::seconds(12345)};
         EXPECT_FALSE(OptionsProviderBase::ParseDateTime(text, value));

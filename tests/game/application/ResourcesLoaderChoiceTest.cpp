@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GameActivities.h"
 #include "engine/scene/GameObject.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
-#include "GameActivities.h"
 #include "game/application/GameScenes.h"
 #include "testkit/TestEngine.h"
 

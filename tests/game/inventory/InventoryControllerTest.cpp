@@ -41,9 +41,12 @@ struct Listener {
         inventory.InventoryCreated().Subscribe([this](const IInventory::Items& items) {
             events.push_back("Created(" + std::to_string(items.size()) + ")");
         });
-        inventory.ItemSelected().Subscribe([this](IItem* i) { events.push_back("Selected(" + Id(i) + ")"); });
-        inventory.ItemCompleted().Subscribe([this](IItem* i, glm::vec3) { events.push_back("Completed(" + Id(i) + ")"); });
-        inventory.ItemRemoved().Subscribe([this](IItem* i) { events.push_back("Removed(" + Id(i) + ")"); });
+        inventory.ItemSelected().Subscribe(
+            [this](IItem* i) { events.push_back("Selected(" + Id(i) + ")"); });
+        inventory.ItemCompleted().Subscribe(
+            [this](IItem* i, glm::vec3) { events.push_back("Completed(" + Id(i) + ")"); });
+        inventory.ItemRemoved().Subscribe(
+            [this](IItem* i) { events.push_back("Removed(" + Id(i) + ")"); });
         inventory.ItemReturned().Subscribe([this](IItem* i, std::function<void()> callback) {
             events.push_back("Returned(" + Id(i) + ")");
             lastCallback = std::move(callback);
@@ -71,9 +74,12 @@ TEST_F(InventoryControllerTest, WhileOneItemIsDraggedNoOtherCanBeSelectedUntilIt
 
     game::InventoryViewer::NonInteractable = true;
     At(0).EndDrag({1, 2, 0});
-    EXPECT_FALSE(game::InventoryViewer::NonInteractable) << "a drop frees every strip for the next press";
+    EXPECT_FALSE(game::InventoryViewer::NonInteractable)
+        << "a drop frees every strip for the next press";
     At(1).BeginDrag();
-    EXPECT_EQ((std::vector<std::string>{"Created(3)", "Selected(5)", "Completed(5)", "Selected(6)"}), listener.events);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Created(3)", "Selected(5)", "Completed(5)", "Selected(6)"}),
+        listener.events);
 }
 
 TEST_F(InventoryControllerTest, OnlyTheDraggedItemFollowsTheFinger) {
@@ -99,11 +105,13 @@ TEST_F(InventoryControllerTest, AReturnedItemReArmsTheInventoryOnlyWhenItIsBack)
     listener.lastCallback();
     listener.lastCallback();  // once more changes nothing: each item still selects once
     At(2).BeginDrag();
-    EXPECT_EQ((std::vector<std::string>{"Created(3)", "Selected(5)", "Returned(5)", "Selected(5)"}), listener.events);
+    EXPECT_EQ((std::vector<std::string>{"Created(3)", "Selected(5)", "Returned(5)", "Selected(5)"}),
+              listener.events);
     EXPECT_EQ(3u, inventory.GetItems().size()) << "a returned item stays in the strip";
 }
 
-TEST_F(InventoryControllerTest, RemovingByIdTakesTheFirstItemOfThatBaseAndRemovingAnAbsentItemStillTells) {
+TEST_F(InventoryControllerTest,
+       RemovingByIdTakesTheFirstItemOfThatBaseAndRemovingAnAbsentItemStillTells) {
     IItem* third = &At(2);
     inventory.RemoveItem(5);
     ASSERT_EQ(2u, inventory.GetItems().size());
@@ -113,7 +121,8 @@ TEST_F(InventoryControllerTest, RemovingByIdTakesTheFirstItemOfThatBaseAndRemovi
 
     auto outsider = std::make_shared<game::DragableItem>(nullptr, 8);
     inventory.RemoveItem(outsider.get());
-    EXPECT_EQ((std::vector<std::string>{"Created(3)", "Removed(5)", "Removed(8)"}), listener.events);
+    EXPECT_EQ((std::vector<std::string>{"Created(3)", "Removed(5)", "Removed(8)"}),
+              listener.events);
 }
 
 TEST_F(InventoryControllerTest, ARestrictedInventorySelectsNothingAndAResetOneHearsNothing) {
@@ -136,7 +145,8 @@ struct Table {
 };
 
 TEST(ActivityInventoriesTest, EachFillsItsItemsWithTheirBaseIds) {
-    testkit::LogCapture logs;  // no resource loader here: the pictures are missing, the items still count
+    testkit::LogCapture
+        logs;  // no resource loader here: the pictures are missing, the items still count
     const std::vector<Table> tables = {
         {"parking", [] { return std::make_unique<game::ParkingInventory>(); }, 6, 1},
         {"crown", [] { return std::make_unique<game::CrownIventory>(); }, 8, 1},
@@ -153,7 +163,8 @@ TEST(ActivityInventoriesTest, EachFillsItsItemsWithTheirBaseIds) {
         const auto& items = inventory->GetItems();
         ASSERT_EQ(table.count, items.size()) << table.name;
         for (size_t i = 0; i < items.size(); ++i) {
-            EXPECT_EQ(table.firstBaseId + static_cast<int>(i), items[i]->BaseId()) << table.name << " item " << i;
+            EXPECT_EQ(table.firstBaseId + static_cast<int>(i), items[i]->BaseId())
+                << table.name << " item " << i;
             EXPECT_EQ(0, items[i]->PartId()) << table.name;
         }
     }
@@ -186,9 +197,11 @@ TEST(ActivityInventoriesTest, RocketPartsAreNineDistinctItemsInANewOrderAtEachFi
     for (const auto& item : first.GetItems()) {
         EXPECT_EQ(item->Id(), item->PartId() * 10 + item->BaseId());
         EXPECT_EQ(game::RocketsInventory::PartSpritePath(item->BaseId(), item->PartId()),
-                  "Graphics/3_Rocket/rocket_" + std::to_string(item->BaseId()) + "_part_" + std::to_string(item->PartId()));
+                  "Graphics/3_Rocket/rocket_" + std::to_string(item->BaseId()) + "_part_" +
+                      std::to_string(item->PartId()));
     }
-    // One fill in 9! keeps the order; five more fills that all match the first would mean no shuffle.
+    // One fill in 9! keeps the order; five more fills that all match the first would mean no
+    // shuffle.
     bool differs = false;
     for (int fill = 0; fill < 5 && !differs; ++fill) {
         game::RocketsInventory again;
@@ -223,9 +236,11 @@ TEST(InventoryViewerColourTest, ARemovedFruitTintsTheJuiceByItsSpriteName) {
         const char* sprite;
         glm::vec4 colour;
     };
-    for (Case c : {Case{"orange", {0.055f, 0.03f, 0.0f, 2.0f}}, Case{"apple", {0.02f, 0.055f, 0.0f, 2.0f}},
-                   Case{"banana", {0.055f, 0.055f, 0.0f, 2.0f}}, Case{"cherry", {0.055f, 0.0f, 0.0f, 2.0f}},
-                   Case{"rocket_1_part_1", {0.03f, 0.055f, 0.03f, 2.0f}}, Case{"", {0.03f, 0.055f, 0.03f, 2.0f}}}) {
+    for (Case c :
+         {Case{"orange", {0.055f, 0.03f, 0.0f, 2.0f}}, Case{"apple", {0.02f, 0.055f, 0.0f, 2.0f}},
+          Case{"banana", {0.055f, 0.055f, 0.0f, 2.0f}}, Case{"cherry", {0.055f, 0.0f, 0.0f, 2.0f}},
+          Case{"rocket_1_part_1", {0.03f, 0.055f, 0.03f, 2.0f}},
+          Case{"", {0.03f, 0.055f, 0.03f, 2.0f}}}) {
         EXPECT_EQ(c.colour, game::InventoryViewer::ColorOf(c.sprite)) << c.sprite;
     }
 }

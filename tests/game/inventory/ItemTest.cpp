@@ -20,23 +20,29 @@ struct Journal {
 
     void Follow(IItem& item) {
         item.Selected().Subscribe([this](IItem*) { events.push_back("Selected"); });
-        item.Moving().Subscribe([this](IItem*, glm::vec3 p) { events.push_back("Moving(" + Text(p) + ")"); });
-        item.Completed().Subscribe([this](IItem*, glm::vec3 p) { events.push_back("Completed(" + Text(p) + ")"); });
+        item.Moving().Subscribe(
+            [this](IItem*, glm::vec3 p) { events.push_back("Moving(" + Text(p) + ")"); });
+        item.Completed().Subscribe(
+            [this](IItem*, glm::vec3 p) { events.push_back("Completed(" + Text(p) + ")"); });
         item.Move().Subscribe([this](glm::vec3 p) { events.push_back("Move(" + Text(p) + ")"); });
         item.SpriteChanged().Subscribe([this](IItem::SpritePtr sprite) {
             lastSprite = sprite;
             events.push_back("SpriteChanged");
         });
     }
-    static std::string Text(glm::vec3 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    static std::string Text(glm::vec3 p) {
+        return std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+    }
 };
 
 // Two different pictures of the game stand for the strip's and the scene's sprite.
 class ItemSpritesTest : public ::testing::Test {
 protected:
     testkit::TestEngine engine;
-    IItem::SpritePtr inventorySprite = engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_1");
-    IItem::SpritePtr gameSprite = engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_2");
+    IItem::SpritePtr inventorySprite =
+        engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_1");
+    IItem::SpritePtr gameSprite =
+        engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_2");
 };
 
 TEST(ItemTest, IdIsThePartDigitsFollowedByTheBaseDigits) {
@@ -45,7 +51,8 @@ TEST(ItemTest, IdIsThePartDigitsFollowedByTheBaseDigits) {
         int baseId;
         int id;
     };
-    for (Case c : {Case{0, 7, 7}, Case{1, 12, 112}, Case{2, 3, 23}, Case{3, 1, 31}, Case{0, 19, 19}}) {
+    for (Case c :
+         {Case{0, 7, 7}, Case{1, 12, 112}, Case{2, 3, 23}, Case{3, 1, 31}, Case{0, 19, 19}}) {
         game::DragableItem item(c.partId, nullptr, c.baseId);
         EXPECT_EQ(c.id, item.Id()) << "part " << c.partId << ", base " << c.baseId;
         EXPECT_EQ(c.partId, item.PartId());
@@ -65,8 +72,8 @@ TEST_F(ItemSpritesTest, ADragShowsTheGameSpriteAndTheDropShowsTheInventorySprite
     item.MoveItem({11, 21, 0});
     item.EndDrag({30, 40, 0});
     EXPECT_EQ(inventorySprite, journal.lastSprite);
-    EXPECT_EQ((std::vector<std::string>{"SpriteChanged", "Selected", "Moving(10,20)", "Move(11,21)", "SpriteChanged",
-                                        "Completed(30,40)"}),
+    EXPECT_EQ((std::vector<std::string>{"SpriteChanged", "Selected", "Moving(10,20)", "Move(11,21)",
+                                        "SpriteChanged", "Completed(30,40)"}),
               journal.events);
     EXPECT_EQ(inventorySprite, item.Sprite());
 }

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "framework/navigation/NavigationControl.h"
-#include "framework/popups/TextPopUp.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/buttons/UIButtonLockable.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/layout/UICornerLayout.h"
+#include "framework/navigation/NavigationControl.h"
+#include "framework/popups/TextPopUp.h"
 #include "game/application/SceneKit.h"
-#include "gamekit/GameSession.h"
 #include "game/layout/ScreenRects.h"
+#include "gamekit/GameSession.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -40,8 +40,8 @@ RectTransform* RectOf(const engine::Component* component) {
 class ScreenAdaptationTest : public ::testing::TestWithParam<Screen> {
 protected:
     ScreenAdaptationTest()
-        : session(
-              testkit::GameSession::Options{.width = GetParam().width, .height = GetParam().height}) {}
+        : session(testkit::GameSession::Options{.width = GetParam().width,
+                                                .height = GetParam().height}) {}
     void SetUp() override { ASSERT_TRUE(session.WaitForMenu()); }
     glm::vec4 ScreenBounds() const {
         return {0.0f, 0.0f, static_cast<float>(GetParam().width),
@@ -54,7 +54,8 @@ TEST_P(ScreenAdaptationTest, TheSafeCentreIsWholeAndTheDesignHeightFillsTheScree
     float expected = GetParam().height / 1080.0f;
     EXPECT_FLOAT_EQ(expected, SceneKit::CanvasScaleFactor());
     GameObject* canvas = SceneKit::CreateCanvas("Probe");
-    engine::RectTransform* safe = SceneKit::CreateRect("Safe", canvas->GetTransform(), {.size = {SceneKit::SafeWidth, 1080}});
+    engine::RectTransform* safe =
+        SceneKit::CreateRect("Safe", canvas->GetTransform(), {.size = {SceneKit::SafeWidth, 1080}});
     session.Engine().Frames(1);
     glm::vec4 bounds = Bounds(safe);
     EXPECT_TRUE(Inside(bounds, ScreenBounds())) << Describe(bounds);

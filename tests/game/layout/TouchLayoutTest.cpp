@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/platform/Input.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
-#include "framework/localization/LocalizationManager.h"
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
-#include "gamekit/GameSession.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/layout/ScreenRects.h"
+#include "gamekit/GameSession.h"
 
 // Nothing a child needs lies on anything else or off the screen, on every page and pop-up, at
 // the screen sizes the game meets. What a finger can press is found the way the event system
@@ -84,7 +84,8 @@ bool IsCornerWidget(const engine::Graphic& graphic) {
     const engine::RectTransform* rect = graphic.GetRectTransform();
     if (!canvas || graphic.GetTransform()->Parent() != canvas->GetTransform()) return false;
     auto atEdge = [](float anchor) { return anchor == 0.0f || anchor == 1.0f; };
-    return rect->anchorMin == rect->anchorMax && atEdge(rect->anchorMin.x) && atEdge(rect->anchorMin.y);
+    return rect->anchorMin == rect->anchorMax && atEdge(rect->anchorMin.x) &&
+           atEdge(rect->anchorMin.y);
 }
 
 std::string Label(const GameObject* object) {
@@ -138,7 +139,9 @@ std::vector<Layer> LayersOnScreen(const Screen& screen) {
             }
             GameObject* key = target ? target : object;
             auto [found, added] = indexInLayer.try_emplace(key, layers.back().needed.size());
-            if (added) layers.back().needed.push_back({Label(key), engine::Ref<GameObject>(key), bounds, false});
+            if (added)
+                layers.back().needed.push_back(
+                    {Label(key), engine::Ref<GameObject>(key), bounds, false});
             Needed& needed = layers.back().needed[found->second];
             needed.bounds = Union(needed.bounds, bounds);
             needed.cornerWidget = needed.cornerWidget || (corner && key == object);
@@ -150,7 +153,8 @@ std::vector<Layer> LayersOnScreen(const Screen& screen) {
 // A scroll area holds the things it scrolls: a press on one of them is that thing's, and a
 // drag between them scrolls.
 bool ScrollsOver(const Needed& area, const Needed& inner) {
-    if (!area.object || !inner.object || !area.object->GetComponent<engine::ScrollRect>()) return false;
+    if (!area.object || !inner.object || !area.object->GetComponent<engine::ScrollRect>())
+        return false;
     for (const engine::Transform* t = inner.object->GetTransform()->Parent(); t; t = t->Parent()) {
         if (t == area.object->GetTransform()) return true;
     }
@@ -158,7 +162,8 @@ bool ScrollsOver(const Needed& area, const Needed& inner) {
 }
 
 bool InsideAny(const glm::vec4& rect, const std::vector<glm::vec4>& boards) {
-    return std::any_of(boards.begin(), boards.end(), [&](const glm::vec4& board) { return Inside(rect, board); });
+    return std::any_of(boards.begin(), boards.end(),
+                       [&](const glm::vec4& board) { return Inside(rect, board); });
 }
 
 std::string Describe(const Needed& needed) { return needed.name + " " + Describe(needed.bounds); }
@@ -166,7 +171,8 @@ std::string Describe(const Needed& needed) { return needed.name + " " + Describe
 class TouchLayoutTest : public ::testing::TestWithParam<Screen> {
 protected:
     TouchLayoutTest()
-        : session(testkit::GameSession::Options{.width = GetParam().width, .height = GetParam().height}) {}
+        : session(testkit::GameSession::Options{.width = GetParam().width,
+                                                .height = GetParam().height}) {}
 
     void SetUp() override {
         ASSERT_TRUE(session.WaitForMenu());
@@ -183,7 +189,8 @@ protected:
     void OpenActivityOne() {
         ASSERT_NO_FATAL_FAILURE(TapAndSettle("PlayButton"));
         ASSERT_TRUE(session.Tap("Level_1"));
-        ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("LoadingView") != nullptr; }, 3.0));
+        ASSERT_TRUE(session.Engine().RunUntil(
+            [] { return GameObject::Find("LoadingView") != nullptr; }, 3.0));
         SCOPED_TRACE("while activity 1 loads");
         ExpectNothingNeededOverlaps();
         ASSERT_TRUE(session.WaitForPage("1"));
@@ -198,7 +205,8 @@ protected:
         const Layer& front = layers.back();
         for (size_t i = 0; i < front.needed.size(); ++i) {
             const Needed& a = front.needed[i];
-            EXPECT_TRUE(Inside(a.bounds, WholeScreen(GetParam()))) << Describe(a) << " is not wholly on the screen";
+            EXPECT_TRUE(Inside(a.bounds, WholeScreen(GetParam())))
+                << Describe(a) << " is not wholly on the screen";
             for (size_t j = i + 1; j < front.needed.size(); ++j) {
                 if (ScrollsOver(a, front.needed[j]) || ScrollsOver(front.needed[j], a)) continue;
                 EXPECT_FALSE(Overlap(a.bounds, front.needed[j].bounds))
@@ -209,8 +217,10 @@ protected:
         for (const Needed& page : layers[layers.size() - 2].needed) {
             for (const Needed& mine : front.needed) {
                 if (!Overlap(mine.bounds, page.bounds)) continue;
-                EXPECT_TRUE(!page.cornerWidget && InsideAny(Intersection(mine.bounds, page.bounds), front.boards))
-                    << Describe(mine) << " lies on " << Describe(page) << ", which shows behind the veil";
+                EXPECT_TRUE(!page.cornerWidget &&
+                            InsideAny(Intersection(mine.bounds, page.bounds), front.boards))
+                    << Describe(mine) << " lies on " << Describe(page)
+                    << ", which shows behind the veil";
             }
             if (!page.cornerWidget) continue;
             for (const glm::vec4& board : front.boards) {
@@ -226,7 +236,9 @@ protected:
         std::vector<engine::Ref<GameObject>> gated;
         const std::vector<Layer> layers = LayersOnScreen(GetParam());
         for (const Needed& needed : layers.back().needed) {
-            auto* lockable = needed.object ? needed.object->GetComponent<framework::UIButtonLockableBase>() : nullptr;
+            auto* lockable = needed.object
+                                 ? needed.object->GetComponent<framework::UIButtonLockableBase>()
+                                 : nullptr;
             if (lockable && lockable->UseChildLock) gated.push_back(needed.object);
         }
         for (const auto& button : gated) {
@@ -238,9 +250,11 @@ protected:
             auto* banner = framework::UIButtonLockableBase::CurrentBanner();
             EXPECT_NE(nullptr, banner) << "holding " << Label(button.Get()) << " shows no banner";
             if (banner) {
-                glm::vec4 balloon = Bounds(static_cast<engine::RectTransform*>(banner->GetTransform()));
+                glm::vec4 balloon =
+                    Bounds(static_cast<engine::RectTransform*>(banner->GetTransform()));
                 EXPECT_TRUE(Inside(balloon, WholeScreen(GetParam())))
-                    << "the banner of " << Label(button.Get()) << " " << Describe(balloon) << " is not wholly on the screen";
+                    << "the banner of " << Label(button.Get()) << " " << Describe(balloon)
+                    << " is not wholly on the screen";
             }
             engine::Input::QueuePointer({0, engine::PointerEvent::Phase::Ended, centre});
             session.Engine().Seconds(0.5);
@@ -282,17 +296,20 @@ TEST_P(TouchLayoutTest, ActivityOneAndItsSun) {
     GameObject* sun = GameObject::Find("Sun");
     ASSERT_NE(nullptr, sun);
     const glm::vec4 sunBounds = Bounds(static_cast<engine::RectTransform*>(sun->GetTransform()));
-    EXPECT_TRUE(Inside(sunBounds, WholeScreen(GetParam()))) << "the sun " << Describe(sunBounds) << " is cut off";
+    EXPECT_TRUE(Inside(sunBounds, WholeScreen(GetParam())))
+        << "the sun " << Describe(sunBounds) << " is cut off";
     const std::vector<Layer> layers = LayersOnScreen(GetParam());
     for (const Needed& needed : layers.back().needed) {
-        EXPECT_FALSE(Overlap(sunBounds, needed.bounds)) << Describe(needed) << " lies on the sun " << Describe(sunBounds);
+        EXPECT_FALSE(Overlap(sunBounds, needed.bounds))
+            << Describe(needed) << " lies on the sun " << Describe(sunBounds);
     }
 }
 
 TEST_P(TouchLayoutTest, ActivityOneWinWindow) {
     ASSERT_NO_FATAL_FAILURE(OpenActivityOne());
     ASSERT_TRUE(session.Tap("Apple_1"));
-    ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
+    ASSERT_TRUE(
+        session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
     session.Engine().Seconds(1.0);
     ExpectNothingNeededOverlaps();
 }
@@ -308,13 +325,16 @@ TEST_P(TouchLayoutTest, ActivityThreeRocketsAndTheirStrip) {
     for (const std::string& name : mustShow) {
         GameObject* object = GameObject::Find(name);
         ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam()))) << name << " " << Describe(bounds) << " is cut off";
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
         for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
             if (name == other) continue;
             GameObject* widget = GameObject::Find(other);
             ASSERT_NE(nullptr, widget) << other;
-            EXPECT_FALSE(Overlap(bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+            EXPECT_FALSE(Overlap(
+                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
                 << name << " " << Describe(bounds) << " lies on " << other;
         }
     }
@@ -397,28 +417,33 @@ TEST_P(NextStepWordsTest, TheWordsFitBesideTheIconAndInsideTheButtons) {
         const char* button;
         const char* label;
     };
-    for (Pill pill : {Pill{"GetItNowButton", "GetItNowLabel"}, Pill{"NoThanksButton", "NoThanksLabel"}}) {
+    for (Pill pill :
+         {Pill{"GetItNowButton", "GetItNowLabel"}, Pill{"NoThanksButton", "NoThanksLabel"}}) {
         engine::Image* button = Picture(pill.button);
         engine::Image* label = Picture(pill.label);
         ASSERT_FALSE(HasFailure());
         const glm::vec4 buttonBounds = Bounds(button->GetRectTransform());
         // The pill picture (460 x 150) keeps x 40..420, y 26..118 plain for the words.
-        const glm::vec4 face = PartOf(buttonBounds, 40 / 460.0f, 26 / 150.0f, 420 / 460.0f, 118 / 150.0f);
+        const glm::vec4 face =
+            PartOf(buttonBounds, 40 / 460.0f, 26 / 150.0f, 420 / 460.0f, 118 / 150.0f);
         const glm::vec4 words = DrawnBounds(*label);
         const glm::vec4 roomy{face.x + 16 * unit, face.y, face.z - 16 * unit, face.w};
         EXPECT_TRUE(Inside(words, roomy, 0.0f))
             << pill.label << " " << Describe(words) << " crowds its pill's face " << Describe(face);
         EXPECT_TRUE(Inside(buttonBounds, plain)) << pill.button << " " << Describe(buttonBounds);
-        EXPECT_FALSE(Overlap(buttonBounds, messageBounds) || Overlap(buttonBounds, iconBounds)) << pill.button;
+        EXPECT_FALSE(Overlap(buttonBounds, messageBounds) || Overlap(buttonBounds, iconBounds))
+            << pill.button;
     }
     for (auto [name, bounds] : {std::pair{"title", titleBounds}, std::pair{"icon", iconBounds},
                                 std::pair{"message", messageBounds}}) {
-        EXPECT_TRUE(Inside(bounds, plain)) << "the " << name << " " << Describe(bounds)
-                                           << " reaches past the board's plain middle " << Describe(plain);
+        EXPECT_TRUE(Inside(bounds, plain))
+            << "the " << name << " " << Describe(bounds)
+            << " reaches past the board's plain middle " << Describe(plain);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInterfaceLanguage, NextStepWordsTest, ::testing::ValuesIn(InterfaceLanguages()),
+INSTANTIATE_TEST_SUITE_P(EveryInterfaceLanguage, NextStepWordsTest,
+                         ::testing::ValuesIn(InterfaceLanguages()),
                          [](const auto& info) { return info.param.code; });
 
 }  // namespace

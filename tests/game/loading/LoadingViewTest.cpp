@@ -25,13 +25,15 @@ TEST(LoadingViewTest, ShowsTheActivityNumberWhileItLoadsAndGoesAwayAfter) {
     const auto* link = game::CustomNavigationController::GetPageByName("16");
     framework::EntryPointBase::NavigationController()->NavitageTo(*link, 16);
     ASSERT_NE(nullptr, engine::GameObject::Find("LoadingView"));
-    auto* animation = engine::GameObject::Find("LoadingView")->GetComponent<LoadingAnimationController>();
+    auto* animation =
+        engine::GameObject::Find("LoadingView")->GetComponent<LoadingAnimationController>();
     EXPECT_FALSE(animation->Container1->IsEnabled());
     EXPECT_TRUE(animation->Container2->IsEnabled());
     EXPECT_EQ(animation->NumbersSprites[1], animation->Container2->sprite);
     EXPECT_EQ(animation->NumbersSprites[6], animation->Container3->sprite);
     EXPECT_FALSE(animation->Container4->IsEnabled());
-    ASSERT_TRUE(session.Engine().RunUntil([] { return !engine::GameObject::Find("LoadingView"); }, 3.0));
+    ASSERT_TRUE(
+        session.Engine().RunUntil([] { return !engine::GameObject::Find("LoadingView"); }, 3.0));
     EXPECT_NE(nullptr, session.Engine()->Scenes().GetSceneByName("16"));
 }
 

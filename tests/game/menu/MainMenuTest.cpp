@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Resources.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/popups/PopUpBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/OptionsProvider.h"
-#include "game/sound/SoundController.h"
 #include "game/menu/CustomUIGrid.h"
 #include "game/menu/LanguageMenu.h"
 #include "game/menu/SpringMath.h"
+#include "game/sound/SoundController.h"
 #include "gamekit/GameSession.h"
 
 using game::ApplicationRoot;
@@ -80,7 +80,8 @@ TEST(MainMenuTest, EveryMenuButtonClicks) {
     auto clicks = [] {
         int count = 0;
         for (const auto& record : engine::AudioSystem::Current()->Record()) {
-            if (record.event == engine::AudioEvent::Play && record.clip == "Sounds/Effects/click") ++count;
+            if (record.event == engine::AudioEvent::Play && record.clip == "Sounds/Effects/click")
+                ++count;
         }
         return count;
     };
@@ -120,7 +121,8 @@ TEST(MainMenuTest, AButtonWithNoLanguageStoresNothing) {
     auto* menu = engine::GameObject::Find("LanguageMenu")->GetComponent<game::LanguageMenu>();
     menu->Choose(11);
     EXPECT_EQ("Default", ApplicationRoot::AppOptions()->NumbersLanguage());
-    EXPECT_EQ(1, session.Logs().Count("no numbers language has the index 11", engine::LogLevel::Warning));
+    EXPECT_EQ(
+        1, session.Logs().Count("no numbers language has the index 11", engine::LogLevel::Warning));
 }
 
 TEST(CustomUIGridTest, RowsAreLaidOutAndCentred) {
@@ -130,15 +132,18 @@ TEST(CustomUIGridTest, RowsAreLaidOutAndCentred) {
         int children, maxPerLine;
         std::vector<glm::vec2> expected;
     };
-    for (const Case& c : {Case{3, 0, {{-200, 0}, {0, 0}, {200, 0}}},
-                          Case{5, 2, {{-100, 200}, {100, 200}, {-100, 0}, {100, 0}, {-100, -200}}}}) {
+    for (const Case& c :
+         {Case{3, 0, {{-200, 0}, {0, 0}, {200, 0}}},
+          Case{5, 2, {{-100, 200}, {100, 200}, {-100, 0}, {100, 0}, {-100, -200}}}}) {
         auto* grid = engine::GameObject::Create("Grid")->AddComponent<game::CustomUIGrid>();
         grid->maxPerLine = c.maxPerLine;
-        for (int i = 0; i < c.children; ++i) engine::GameObject::Create("Cell", grid->GetTransform());
+        for (int i = 0; i < c.children; ++i)
+            engine::GameObject::Create("Cell", grid->GetTransform());
         grid->Reposition();
         for (int i = 0; i < c.children; ++i) {
             glm::vec3 p = grid->GetTransform()->GetChild(static_cast<size_t>(i))->LocalPosition();
-            EXPECT_EQ(c.expected[static_cast<size_t>(i)], glm::vec2(p)) << c.children << " cells, cell " << i;
+            EXPECT_EQ(c.expected[static_cast<size_t>(i)], glm::vec2(p))
+                << c.children << " cells, cell " << i;
         }
         engine::GameObject::DestroyImmediate(grid->GetGameObject());
     }
@@ -146,7 +151,8 @@ TEST(CustomUIGridTest, RowsAreLaidOutAndCentred) {
 
 TEST(SpringMathTest, StepsInWholeMillisecondsAndCapsLongFrames) {
     EXPECT_NEAR(1.0 - std::pow(1.0 - 0.015, 500), game::SpringMath::SpringLerp(15.0f, 0.5f), 1e-4);
-    EXPECT_FLOAT_EQ(game::SpringMath::SpringLerp(15.0f, 1.0f), game::SpringMath::SpringLerp(15.0f, 3.0f));
+    EXPECT_FLOAT_EQ(game::SpringMath::SpringLerp(15.0f, 1.0f),
+                    game::SpringMath::SpringLerp(15.0f, 3.0f));
     EXPECT_FLOAT_EQ(0.0f, game::SpringMath::SpringLerp(15.0f, 0.0f));
     EXPECT_NEAR(0.227, game::SpringMath::SpringLerp(15.0f, 1.0f / 60), 0.002);
 }

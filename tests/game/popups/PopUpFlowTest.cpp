@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "engine/platform/Application.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/platform/Input.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/application/EntryPointBase.h"
-#include "framework/popups/ImagePopUpBase.h"
-#include "framework/popups/InputPopUpBase.h"
-#include "framework/navigation/NavigationControl.h"
-#include "framework/popups/SimpleImagePopUpBase.h"
-#include "framework/popups/TextPopUp.h"
 #include "framework/buttons/UIButtonGoBack.h"
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIButtonNavigateTo.h"
 #include "framework/buttons/UIButtonSimple.h"
 #include "framework/buttons/UIChildLockBannerBalloon.h"
+#include "framework/navigation/NavigationControl.h"
+#include "framework/popups/ImagePopUpBase.h"
+#include "framework/popups/InputPopUpBase.h"
+#include "framework/popups/SimpleImagePopUpBase.h"
+#include "framework/popups/TextPopUp.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/BackButton.h"
 #include "game/application/CustomNavigationController.h"
@@ -159,10 +159,8 @@ TEST_F(PopUpFlowTest, BackButtonsOnAPopUpCloseItAndOnTheFirstPageQuit) {
         engine::Ref<framework::TextPopUp> popUp = OpenTextPopUp("Grown-ups");
         popUp->SetCrossCancelVisible(true);
         GameObject* cross = popUp->CrossCancel.Get();
-        if (gameButton)
-            cross->AddComponent<game::BackButton>();
-        else
-            cross->AddComponent<framework::UIButtonGoBack>();
+        if (gameButton) cross->AddComponent<game::BackButton>();
+        else cross->AddComponent<framework::UIButtonGoBack>();
         session.Engine().Seconds(1.0);
         ASSERT_TRUE(session.Tap("CrossCancel"));
         session.Engine().Seconds(0.8);

@@ -49,9 +49,11 @@ TEST_F(FingerTest, ADragPressesAtItsStartMovesSteadilyAndReleasesAtItsEnd) {
     EXPECT_EQ(glm::vec2(500, 600), seen.back().event.position);
     for (size_t i = 1; i + 1 < seen.size(); ++i) {
         EXPECT_EQ(Phase::Moved, seen[i].event.phase) << i;
-        EXPECT_GE(seen[i].event.position.x, seen[i - 1].event.position.x) << "the finger never goes back";
+        EXPECT_GE(seen[i].event.position.x, seen[i - 1].event.position.x)
+            << "the finger never goes back";
     }
-    EXPECT_EQ(glm::vec2(500, 600), seen[seen.size() - 2].event.position) << "it arrives before it lets go";
+    EXPECT_EQ(glm::vec2(500, 600), seen[seen.size() - 2].event.position)
+        << "it arrives before it lets go";
     EXPECT_NEAR(0.25, seen[seen.size() - 2].time - seen.front().time, 0.04);
     EXPECT_EQ(2, framesAfterRelease) << "the gesture ends two frames after the release";
     EXPECT_FALSE(finger.IsDown());

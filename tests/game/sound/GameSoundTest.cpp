@@ -7,25 +7,25 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/core/Time.h"
-#include "framework/sound/MediaPlayerBase.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "framework/sound/MediaPlayerBase.h"
 #include "framework/sound/UIPlaySound.h"
 #include "game/activity/ActivitySceneKit.h"
-#include "game/application/ApplicationRoot.h"
-#include "game/sound/ClickSound.h"
-#include "game/application/CustomNavigationController.h"
-#include "game/application/GameScenes.h"
 #include "game/activity/InteractableController.h"
 #include "game/activity/MiniGameController.h"
+#include "game/application/ApplicationRoot.h"
+#include "game/application/CustomNavigationController.h"
+#include "game/application/GameScenes.h"
+#include "game/sound/ClickSound.h"
 #include "game/sound/SoundController.h"
 #include "game/sound/VolumeChanger.h"
-#include "library/effects/SoundEffect.h"
 #include "gamekit/GameSession.h"
+#include "library/effects/SoundEffect.h"
 #include "testkit/ShadowAssets.h"
 #include "testkit/TempDir.h"
 
@@ -80,9 +80,7 @@ protected:
     ActivityMusicTest() : engine(Registry()) {
         engine->Scenes().LoadScene(game::kApplicationSceneName);
     }
-    static SceneRegistry Registry() {
-        return game::CreateSceneRegistry({{3, BuildQuietActivity}});
-    }
+    static SceneRegistry Registry() { return game::CreateSceneRegistry({{3, BuildQuietActivity}}); }
     bool WaitForActivity() {
         return engine.RunUntil([] { return Page() && Page()->IsActiv; });
     }

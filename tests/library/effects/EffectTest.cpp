@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "library/effects/CompositeEffect.h"
 #include "library/effects/Effect.h"
 #include "library/effects/ParticleEffect.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "library/effects/SpriteAnimator.h"
 #include "testkit/TestEngine.h"
 

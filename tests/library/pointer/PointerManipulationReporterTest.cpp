@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Format.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "library/pointer/PointerManipulationReporter.h"
 #include "testkit/TestEngine.h"

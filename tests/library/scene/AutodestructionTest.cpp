@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "library/scene/Autodestruction.h"
 #include "testkit/TestEngine.h"
 

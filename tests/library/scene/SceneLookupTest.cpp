@@ -3,8 +3,8 @@
 #include <glm/gtc/epsilon.hpp>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "library/scene/SceneObjectExtensions.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "library/timers/FrameTimer.h"
 #include "library/timers/Timer.h"
 #include "testkit/TestEngine.h"

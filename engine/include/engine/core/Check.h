@@ -8,11 +8,11 @@
 // the message (a Format pattern and its arguments) is logged as an error and the calling
 // function returns `value`, a usable one, so the frame goes on.
 #define CHECK_OR_RETURN(condition, value, ...) \
-    do {                                         \
-        if (!(condition)) {                      \
-            ::engine::Log::Error(__VA_ARGS__);   \
-            return value;                        \
-        }                                        \
+    do {                                       \
+        if (!(condition)) {                    \
+            ::engine::Log::Error(__VA_ARGS__); \
+            return value;                      \
+        }                                      \
     } while (false)
 
 // The same for a function that returns nothing.

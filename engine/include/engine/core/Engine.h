@@ -8,11 +8,11 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
-#include "engine/platform/Input.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Services.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -94,7 +94,8 @@ public:
     void SetScreenSize(int width, int height);
     // Delivers a focus change to every component, as the window does.
     void SetFocus(bool focused);
-    // The device's language as the platform reports it (a change of the device's settings, or a test).
+    // The device's language as the platform reports it (a change of the device's settings, or a
+    // test).
     void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
 
     // While a creation batch is open, creation handlers wait for its end.

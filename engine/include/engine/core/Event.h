@@ -108,7 +108,9 @@ class ScopedConnection {
 public:
     ScopedConnection() = default;
     ScopedConnection(Event<Args...>& event, typename Event<Args...>::Function function)
-        : event_(&event), lifetime_(event.Lifetime()), token_(event.Subscribe(std::move(function))) {}
+        : event_(&event),
+          lifetime_(event.Lifetime()),
+          token_(event.Subscribe(std::move(function))) {}
     ~ScopedConnection() { Disconnect(); }
     ScopedConnection(ScopedConnection&& other) noexcept { *this = std::move(other); }
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {

@@ -8,15 +8,15 @@ namespace engine {
 // unscaled time follows the clock.
 class Time {
 public:
-    static double TimeSinceStart();          // scaled seconds since the engine started
+    static double TimeSinceStart();  // scaled seconds since the engine started
     static double UnscaledTime();
-    static float DeltaTime();                // scaled; the fixed step inside FixedUpdate
+    static float DeltaTime();  // scaled; the fixed step inside FixedUpdate
     static float UnscaledDeltaTime();
-    static float FixedDeltaTime();           // 0.02 s
+    static float FixedDeltaTime();  // 0.02 s
     static float TimeScale();
     static void SetTimeScale(float scale);
     static uint64_t FrameCount();
-    static double RealtimeSinceStartup();    // the clock itself, also between frames
+    static double RealtimeSinceStartup();  // the clock itself, also between frames
 };
 
 // Where time comes from: the real clock for a window, a virtual one for

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

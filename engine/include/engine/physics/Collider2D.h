@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Component.h"
 
 class b2Body;
 class b2Fixture;

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Component.h"
 
 class b2Body;
 

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 class b2Body;
 class b2DistanceJoint;

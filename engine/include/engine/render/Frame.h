@@ -15,7 +15,8 @@ struct Frame {
     explicit operator bool() const { return width > 0 && height > 0; }
     const uint8_t* Pixel(int x, int rowFromTop) const {
         return rgba.data() + (static_cast<size_t>(rowFromTop) * static_cast<size_t>(width) +
-                              static_cast<size_t>(x)) * 4;
+                              static_cast<size_t>(x)) *
+                                 4;
     }
 };
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/render/Frame.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Frame.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

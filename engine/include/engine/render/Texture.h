@@ -25,8 +25,8 @@ public:
     static std::shared_ptr<Texture> FromBytes(std::vector<uint8_t> bytes, std::string name);
     // Pixels made in code: RGBA, 8 bits a channel, rows from the top; nullptr (and a warning)
     // when `rgba` does not hold width × height pixels.
-    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
-                                               std::string name);
+    static std::shared_ptr<Texture> FromPixels(int width, int height,
+                                               const std::vector<uint8_t>& rgba, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/scene/GameObject.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 

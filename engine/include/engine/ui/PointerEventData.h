@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 

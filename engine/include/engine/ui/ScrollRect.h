@@ -2,11 +2,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
-#include "engine/ui/EventInterfaces.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/EventInterfaces.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 

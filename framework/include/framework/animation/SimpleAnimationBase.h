@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/easing/EasingFunctionBase.h"
 #include "framework/application/TimeSpan.h"
+#include "framework/easing/EasingFunctionBase.h"
 
 namespace framework {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Component.h"
 #include "framework/animation/SimpleAnimationBase.h"
 
 namespace framework {

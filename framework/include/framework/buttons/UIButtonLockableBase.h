@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/core/Ref.h"
 #include "framework/buttons/UIButtonSimpleBase.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/navigation/PageBaseLink.h"
 #include "framework/buttons/UIButtonNavigationBase.h"
+#include "framework/navigation/PageBaseLink.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Button.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Button.h"
 
 namespace framework {
 

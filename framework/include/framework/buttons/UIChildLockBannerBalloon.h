@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/RaycastFilter.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RaycastFilter.h"
 #include "framework/buttons/UIChildLockBannerBalloonBase.h"
 
 namespace engine {

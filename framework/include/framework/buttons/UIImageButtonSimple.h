@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/EventInterfaces.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
 #include "framework/buttons/UIImageButtonSimpleBase.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "framework/localization/AppLocalizer.h"
+#include "engine/scene/Component.h"
 #include "framework/application/SerializableValue.h"
+#include "framework/localization/AppLocalizer.h"
 
 namespace framework {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Image;

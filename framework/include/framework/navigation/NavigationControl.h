@@ -3,10 +3,10 @@
 #include <any>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 #include "framework/popups/PopUpBase.h"
 
 namespace framework {

@@ -41,7 +41,8 @@ public:
                               bool isStartPage);
     virtual void GoToPage(const PageBaseLink& nextPage, const std::any& newPageArgs);
     virtual void ShowLoadingScreen();
-    virtual void LoadScene(const PageBaseLink& nextPage, std::function<void(PageBase*)> onFinishAction);
+    virtual void LoadScene(const PageBaseLink& nextPage,
+                           std::function<void(PageBase*)> onFinishAction);
     virtual std::string GetSceneName(const PageBaseLink& pageBaseLink);
 
     // The page on the first root object of the scene that carries one.
@@ -60,7 +61,8 @@ protected:
     engine::Ref<engine::Scene> _applicationScene;
 
 private:
-    engine::Routine LoadSceneRoutine(std::string sceneName, std::function<void(PageBase*)> onFinish);
+    engine::Routine LoadSceneRoutine(std::string sceneName,
+                                     std::function<void(PageBase*)> onFinish);
     engine::Routine DelayThenComplete(engine::Ref<PageBase> page, double wait, bool isStartPage);
     engine::Routine UnloadThenLoad(PageBaseLink current, PageBaseLink nextPage, std::any args);
 

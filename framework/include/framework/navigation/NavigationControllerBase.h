@@ -18,7 +18,8 @@ public:
     static std::vector<PageBaseLink> Pages;
     static int CurrentPageIndex;
 
-    explicit NavigationControllerBase(PageBaseLink startPage) : _startPageLink(std::move(startPage)) {}
+    explicit NavigationControllerBase(PageBaseLink startPage)
+        : _startPageLink(std::move(startPage)) {}
     virtual ~NavigationControllerBase() = default;
 
     virtual NavigationControl* ActivPage() = 0;
@@ -35,7 +36,9 @@ public:
     virtual void GoToStartPage() = 0;
     virtual void GoToStartPage(LoadPage /*ignored*/) { GoToStartPage(); }
     virtual void GoBack(const std::any& prevPageArgs) = 0;
-    virtual void GoBack(const std::any& prevPageArgs, LoadPage /*ignored*/) { GoBack(prevPageArgs); }
+    virtual void GoBack(const std::any& prevPageArgs, LoadPage /*ignored*/) {
+        GoBack(prevPageArgs);
+    }
 
     void InitStartPage(NavigationControl* startPage);
     // Empties the process-wide history (a new application run, or a test).

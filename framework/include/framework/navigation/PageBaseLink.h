@@ -17,7 +17,9 @@ struct PageBaseLink : IPageBaseLink {
 
     PageBaseLink() = default;
     PageBaseLink(std::string title, std::string sceneName, std::string guid)
-        : SceneTitle(std::move(title)), SceneName(std::move(sceneName)), SceneGuid(std::move(guid)) {}
+        : SceneTitle(std::move(title)),
+          SceneName(std::move(sceneName)),
+          SceneGuid(std::move(guid)) {}
     bool SamePage(const PageBaseLink& other) const { return SceneGuid == other.SceneGuid; }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/navigation/SplashScreenPageBase.h"
 
 namespace framework {

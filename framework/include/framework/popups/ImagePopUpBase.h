@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "framework/popups/PopUpBase.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "framework/popups/SimpleImagePopUpBase.h"
 
 namespace engine {

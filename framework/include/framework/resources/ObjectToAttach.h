@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "framework/resources/Material.h"
 
 namespace framework {

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "framework/resources/AssetToLoad.h"
 #include "framework/localization/IPictureFields.h"
+#include "framework/resources/AssetToLoad.h"
 #include "framework/resources/ObjectToAttach.h"
 
 namespace engine {

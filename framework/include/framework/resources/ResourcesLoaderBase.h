@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioClip;

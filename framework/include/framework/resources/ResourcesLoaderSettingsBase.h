@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Component.h"
 #include "framework/resources/AccessResources.h"
 #include "framework/resources/AssetToLoad.h"
 

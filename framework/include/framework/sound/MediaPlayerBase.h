@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "framework/application/TimeSpan.h"
 
 namespace engine {

@@ -6,7 +6,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,7 +15,7 @@ class MiniGameController;
 // What every activity scene has: the page on a full-screen canvas, a
 // background, the counter plate, the home button and the win window.
 struct ActivityScene {
-    engine::GameObject* root = nullptr;     // the canvas, carrying the page
+    engine::GameObject* root = nullptr;  // the canvas, carrying the page
     MiniGameController* page = nullptr;
     engine::RectTransform* content = nullptr;  // the 1920 x 1080 design area, centred
 };

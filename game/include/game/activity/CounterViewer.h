@@ -13,7 +13,7 @@
 namespace engine {
 class AudioClip;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 

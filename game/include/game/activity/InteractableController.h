@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/activity/IInteractableController.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/GameObject.h"
 #include "framework/navigation/PageBase.h"
 #include "game/activity/CounterController.h"
 #include "game/activity/IInteractableController.h"

@@ -11,7 +11,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -67,7 +67,8 @@ public:
     static engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
                                         const ImageDef& def, std::function<void()> onClick);
     // A full-screen colour that catches every tap behind a window.
-    static engine::Image* CreateVeil(engine::Transform* parent, const glm::vec4& color = VeilColour);
+    static engine::Image* CreateVeil(engine::Transform* parent,
+                                     const glm::vec4& color = VeilColour);
 };
 
 }  // namespace game

@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "framework/navigation/NavigationControl.h"
 #include "framework/layout/Position.h"
+#include "framework/navigation/NavigationControl.h"
 
 namespace game {
 
@@ -24,11 +24,12 @@ public:
     engine::Ref<framework::NavigationControl> PageBase;
 
     void InitRepeatAssignmentButton(std::function<void()>, engine::Scene*, Position) {}
-    virtual void SetRepeatAssignmentButton(engine::GameObject*, std::function<void()>, engine::Scene*,
-                                           Position) {}
+    virtual void SetRepeatAssignmentButton(engine::GameObject*, std::function<void()>,
+                                           engine::Scene*, Position) {}
     virtual void SetRepeatAssignmentInteractable(bool) {}
     void InitHomeButton(engine::Scene*, Position) {}
-    virtual void SetNavigationButtons(const std::vector<engine::GameObject*>&, engine::Scene*, Position) {}
+    virtual void SetNavigationButtons(const std::vector<engine::GameObject*>&, engine::Scene*,
+                                      Position) {}
     virtual void OnGameFinish() {}
     void CompleteExercise() {}
     virtual void SetPageBase(framework::NavigationControl* page) { PageBase = page; }

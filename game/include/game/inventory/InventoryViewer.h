@@ -14,7 +14,7 @@
 namespace engine {
 class GridLayoutGroup;
 class ScrollRect;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -24,9 +24,12 @@ protected:
 private:
     void AddItem(IItem::SpritePtr sprite, int partId, int rocketId);
 
-    const PartPaths _inventoryRocket1SpritePathes{PartSpritePath(1, 1), PartSpritePath(1, 2), PartSpritePath(1, 3)};
-    const PartPaths _inventoryRocket2SpritePathes{PartSpritePath(2, 1), PartSpritePath(2, 2), PartSpritePath(2, 3)};
-    const PartPaths _inventoryRocket3SpritePathes{PartSpritePath(3, 1), PartSpritePath(3, 2), PartSpritePath(3, 3)};
+    const PartPaths _inventoryRocket1SpritePathes{PartSpritePath(1, 1), PartSpritePath(1, 2),
+                                                  PartSpritePath(1, 3)};
+    const PartPaths _inventoryRocket2SpritePathes{PartSpritePath(2, 1), PartSpritePath(2, 2),
+                                                  PartSpritePath(2, 3)};
+    const PartPaths _inventoryRocket3SpritePathes{PartSpritePath(3, 1), PartSpritePath(3, 2),
+                                                  PartSpritePath(3, 3)};
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 // An inventory of draggable items, one per sprite path, with base ids 1, 2, … in path order.
 class SpritePathInventory : public InventoryController {
 protected:
-    explicit SpritePathInventory(std::vector<std::string> spritePaths) : spritePaths_(std::move(spritePaths)) {}
+    explicit SpritePathInventory(std::vector<std::string> spritePaths)
+        : spritePaths_(std::move(spritePaths)) {}
     void FillItems() override;
 
 private:

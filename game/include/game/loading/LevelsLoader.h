@@ -13,7 +13,6 @@ namespace game {
 // Loads activity scenes through one long-lived loader component, one at a time.
 class LevelsLoader : public library::Singletone<LevelsLoader> {
 public:
-
     engine::Event<float> ProgressChanged;
     // Belongs to the sound controller, which alone reads and writes it.
     bool isGameStarted = false;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Ref.h"
 #include "framework/popups/PopUpBase.h"
 
 namespace game {

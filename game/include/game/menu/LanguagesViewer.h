@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 

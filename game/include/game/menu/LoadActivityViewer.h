@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Ref.h"
 #include "library/views/BaseViewer.h"
 
 namespace game {

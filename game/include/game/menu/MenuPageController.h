@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/core/Ref.h"
 #include "framework/navigation/PageBase.h"
 
 namespace game {

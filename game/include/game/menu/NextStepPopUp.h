@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/popups/PopUpBase.h"
 #include "game/popups/ChildLockButtonViewer.h"
 

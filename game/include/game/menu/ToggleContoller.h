@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Ref.h"
 #include "game/sound/IMusicToggle.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

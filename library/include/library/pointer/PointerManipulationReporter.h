@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/RectTransform.h"
 #include "library/pointer/PointerManipulationReporterBase.h"
 
 namespace library {

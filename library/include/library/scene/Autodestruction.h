@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
 
 namespace library {
 

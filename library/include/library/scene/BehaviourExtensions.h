@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "library/effects/Effect.h"
 
 namespace library {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/physics/Collider2D.h"
-#include "engine/scene/Component.h"
-#include "engine/physics/ContactHandlers2D.h"
 #include "engine/core/Event.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandlers2D.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 namespace library {

@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "engine/ui/Button.h"
 #include "engine/core/Format.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace library {

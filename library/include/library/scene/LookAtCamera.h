@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "library/scene/OptimizedBehaviour.h"
 
 namespace library {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
 namespace library {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Transform.h"
 
 namespace library {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "library/utility/TypeName.h"
 
 namespace library {

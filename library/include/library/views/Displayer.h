@@ -3,8 +3,8 @@
 #include <typeindex>
 
 #include "engine/core/Event.h"
-#include "library/views/IViewerTarget.h"
 #include "library/scene/Singletone.h"
+#include "library/views/IViewerTarget.h"
 #include "library/views/ViewTarget.h"
 
 namespace library {

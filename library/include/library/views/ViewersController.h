@@ -3,10 +3,10 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "library/views/IViewer.h"
+#include "engine/scene/Component.h"
 #include "library/views/ITargetViewer.h"
+#include "library/views/IViewer.h"
 #include "library/views/IViewerTarget.h"
 
 namespace library {

@@ -2,13 +2,13 @@
 
 #include "01-apple/AppleController.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Resources.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "game/activity/MiniGameController.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
-#include "game/activity/MiniGameController.h"
 #include "gamekit/GameSession.h"
 
 using framework::EntryPointBase;
@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(session.WaitForPage("1"));
     }
     game::MiniGameController* Page() {
-        return dynamic_cast<game::MiniGameController*>(EntryPointBase::NavigationController()->ActivPage());
+        return dynamic_cast<game::MiniGameController*>(
+            EntryPointBase::NavigationController()->ActivPage());
     }
     int Count() { return Page()->Counter()->Count(); }
     std::vector<std::string> PlayedClips() {
@@ -68,7 +69,8 @@ TEST_F(AppleActivityTest, TheNextNumberComesFromTheNewlyChosenLanguage) {
 
 TEST_F(AppleActivityTest, WinningShowsTheWinWindowAndBlocksTheApplesBehindIt) {
     ASSERT_TRUE(session.Tap("Apple_2"));
-    ASSERT_TRUE(session.Engine().RunUntil([] { return engine::GameObject::Find("WinWindow"); }, 4.0));
+    ASSERT_TRUE(
+        session.Engine().RunUntil([] { return engine::GameObject::Find("WinWindow"); }, 4.0));
     auto* apple = engine::GameObject::Find("Apple_5")->GetComponent<game::AppleController>();
     ASSERT_TRUE(session.Tap("Apple_5"));
     EXPECT_FALSE(apple->IsClicked()) << "the veil of the win window catches the tap";

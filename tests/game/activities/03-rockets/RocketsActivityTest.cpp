@@ -31,7 +31,8 @@ protected:
         ASSERT_TRUE(session.OpenActivity(3));
     }
     static game::MiniGameController* Page() {
-        return dynamic_cast<game::MiniGameController*>(framework::EntryPointBase::NavigationController()->ActivPage());
+        return dynamic_cast<game::MiniGameController*>(
+            framework::EntryPointBase::NavigationController()->ActivPage());
     }
     static int Count() { return Page()->Counter()->Count(); }
     static game::RocketController* Rocket(int number) {
@@ -39,7 +40,8 @@ protected:
         return object ? object->GetComponent<game::RocketController>() : nullptr;
     }
     static engine::Image* Slot(int rocket, int part) {
-        GameObject* object = GameObject::Find("Rocket_" + std::to_string(rocket) + "_Part_" + std::to_string(part));
+        GameObject* object =
+            GameObject::Find("Rocket_" + std::to_string(rocket) + "_Part_" + std::to_string(part));
         return object ? object->GetComponent<engine::Image>() : nullptr;
     }
     static GameObject* Item(int id) { return GameObject::Find("Item_" + std::to_string(id)); }
@@ -49,7 +51,8 @@ protected:
     }
     // Drags a part onto a rocket and lets a returned part glide home.
     void Put(int itemId, int rocket) {
-        ASSERT_TRUE(session.Drag("Item_" + std::to_string(itemId), "Rocket_" + std::to_string(rocket)))
+        ASSERT_TRUE(
+            session.Drag("Item_" + std::to_string(itemId), "Rocket_" + std::to_string(rocket)))
             << "Item_" << itemId << " or Rocket_" << rocket << " is not on screen";
         session.Engine().Seconds(0.5);
     }
@@ -73,7 +76,8 @@ TEST_F(RocketsActivityTest, TheFirstPartGivesAnEmptyRocketItsKindAndPartsOfOther
     ASSERT_NE(nullptr, Rocket(1));
     EXPECT_EQ(2, Rocket(1)->BaseId) << "a blue part made rocket 1 the blue rocket";
     EXPECT_EQ(nullptr, Item(12)) << "the installed part left the strip";
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_2_part_1"), Slot(1, 1)->sprite);
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_2_part_1"),
+              Slot(1, 1)->sprite);
     EXPECT_EQ(glm::vec4(1.0f), Slot(1, 1)->color);
     EXPECT_EQ(1, Plays("Sounds/Effects/part_installed"));
 
@@ -82,7 +86,8 @@ TEST_F(RocketsActivityTest, TheFirstPartGivesAnEmptyRocketItsKindAndPartsOfOther
     Put(13, 1);
     ASSERT_NE(nullptr, Item(13));
     EXPECT_EQ(Item(13)->GetTransform()->Parent()->GetGameObject()->Name(), "InventoryGrid");
-    EXPECT_EQ(Item(13)->GetTransform()->Parent()->ChildCount() - 1, Item(13)->GetTransform()->GetSiblingIndex());
+    EXPECT_EQ(Item(13)->GetTransform()->Parent()->ChildCount() - 1,
+              Item(13)->GetTransform()->GetSiblingIndex());
     EXPECT_NEAR(before.y, PositionOf(Item(13)).y, 1.0f) << "it glided back into the strip";
     EXPECT_EQ(1, Rocket(1)->PartsInstalled());
 
@@ -107,7 +112,8 @@ TEST_F(RocketsActivityTest, PartsComeInAnyOrderAndTheLastOneCountsTheRocketOnce)
     int completions = 0;
     Rocket(3)->Completed().Subscribe([&] { ++completions; });
     Put(31, 3);
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_3"), Slot(3, 3)->sprite)
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/3_Rocket/rocket_1_part_3"),
+              Slot(3, 3)->sprite)
         << "the tail fills the third slot even when it comes first";
     EXPECT_EQ(0.0f, Slot(3, 1)->color.a);
     EXPECT_EQ(0.0f, Slot(3, 2)->color.a);
@@ -125,7 +131,8 @@ TEST_F(RocketsActivityTest, WhileAPartGlidesBackNoOtherPartCanBeTaken) {
     ASSERT_TRUE(Strip()->ViewerOf(11)->IsGliding());
     EXPECT_TRUE(game::InventoryViewer::NonInteractable);
     Put(21, 1);
-    EXPECT_EQ(0, Rocket(1)->PartsInstalled()) << "the press came while the first part was still gliding";
+    EXPECT_EQ(0, Rocket(1)->PartsInstalled())
+        << "the press came while the first part was still gliding";
     EXPECT_NE(nullptr, Item(21));
     Put(21, 1);
     EXPECT_EQ(1, Rocket(1)->PartsInstalled());
@@ -148,21 +155,25 @@ TEST_F(RocketsActivityTest, ADraggedPartShowsAtFullSizeAndTheStripClosesTheGapOf
     ASSERT_TRUE(session.Press("Item_23"));
     session.MoveToPoint({900, 600});
     auto* picture = Item(23)->GetComponent<engine::Image>();
-    EXPECT_EQ(glm::vec2(240, 208), picture->GetRectTransform()->Size()) << "the body at the size it has on a rocket";
-    EXPECT_EQ("Inventory", Item(23)->GetTransform()->Parent()->GetGameObject()->Name()) << "taken out of the strip";
+    EXPECT_EQ(glm::vec2(240, 208), picture->GetRectTransform()->Size())
+        << "the body at the size it has on a rocket";
+    EXPECT_EQ("Inventory", Item(23)->GetTransform()->Parent()->GetGameObject()->Name())
+        << "taken out of the strip";
     ASSERT_TRUE(session.MoveTo("Rocket_2"));
     session.Release();
     EXPECT_EQ(nullptr, Item(23));
     EXPECT_EQ(8u, Strip()->ViewerCount());
     engine::Transform* grid = GameObject::Find("InventoryGrid")->GetTransform();
     size_t shown = 0;
-    for (size_t i = 0; i < grid->ChildCount(); ++i) shown += grid->GetChild(i)->GetGameObject()->ActiveSelf();
+    for (size_t i = 0; i < grid->ChildCount(); ++i)
+        shown += grid->GetChild(i)->GetGameObject()->ActiveSelf();
     EXPECT_EQ(8u, shown) << "the strip lays out eight parts at once";
 }
 
 TEST_F(RocketsActivityTest, TheArrowsMoveTheStripByOneItemAndStopAtItsEnds) {
     game::InventoryViewer* strip = Strip();
-    auto* grid = static_cast<engine::RectTransform*>(GameObject::Find("InventoryGrid")->GetTransform());
+    auto* grid =
+        static_cast<engine::RectTransform*>(GameObject::Find("InventoryGrid")->GetTransform());
     auto* scroll = GameObject::Find("InventoryScrollArea")->GetComponent<engine::ScrollRect>();
     // Nine parts fit the strip: the arrows have nothing to move.
     strip->OnRightButtonClicked();
@@ -182,7 +193,8 @@ TEST_F(RocketsActivityTest, TheArrowsMoveTheStripByOneItemAndStopAtItsEnds) {
     EXPECT_NEAR(8.0f / 9.0f, scroll->HorizontalNormalizedPosition(), 1e-4);
 }
 
-TEST_F(RocketsActivityTest, AtTheWinTheEnginesLightAndTheRocketsLeaveHalfASecondApartBeforeTheWinWindow) {
+TEST_F(RocketsActivityTest,
+       AtTheWinTheEnginesLightAndTheRocketsLeaveHalfASecondApartBeforeTheWinWindow) {
     for (int rocket = 1; rocket <= 3; ++rocket) {
         for (int part = 1; part <= 3; ++part) Put(part * 10 + rocket, rocket);
     }
@@ -193,19 +205,24 @@ TEST_F(RocketsActivityTest, AtTheWinTheEnginesLightAndTheRocketsLeaveHalfASecond
     EXPECT_FALSE(GameObject::Find("RocketOutlines"));
     const glm::vec3 padOne = PositionOf(GameObject::Find("Rocket_1"));
     const glm::vec3 padTwo = PositionOf(GameObject::Find("Rocket_2"));
-    auto until = [&](double seconds) { session.Engine().Seconds(launch + seconds - engine::Time::TimeSinceStart()); };
+    auto until = [&](double seconds) {
+        session.Engine().Seconds(launch + seconds - engine::Time::TimeSinceStart());
+    };
     until(1.45);
     EXPECT_EQ(padOne, PositionOf(GameObject::Find("Rocket_1")));
     until(1.75);
-    EXPECT_GT(PositionOf(GameObject::Find("Rocket_1")).y, padOne.y) << "the first rocket left at 1.5 s";
+    EXPECT_GT(PositionOf(GameObject::Find("Rocket_1")).y, padOne.y)
+        << "the first rocket left at 1.5 s";
     EXPECT_EQ(padTwo, PositionOf(GameObject::Find("Rocket_2")));
     until(2.25);
-    EXPECT_GT(PositionOf(GameObject::Find("Rocket_2")).y, padTwo.y) << "the second left 0.5 s later";
+    EXPECT_GT(PositionOf(GameObject::Find("Rocket_2")).y, padTwo.y)
+        << "the second left 0.5 s later";
     EXPECT_EQ(2, Plays("Sounds/Effects/rocket_launch"));
     until(3.9);
     EXPECT_FALSE(GameObject::Find("WinWindow"));
     until(4.15);
-    EXPECT_TRUE(GameObject::Find("WinWindow")) << "the win window comes 1 s after the last rocket's half second";
+    EXPECT_TRUE(GameObject::Find("WinWindow"))
+        << "the win window comes 1 s after the last rocket's half second";
 }
 
 TEST_F(RocketsActivityTest, LeavingWhileAPartIsHeldLeavesTheStripUsableNextTime) {
