@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "testkit/TestEngine.h"
+#include "testkit/HostFixture.h"
 
 using namespace engine;
 
@@ -10,16 +10,8 @@ namespace {
 
 class Host : public MonoBehaviour {};
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public testkit::HostFixture<Host> {
 protected:
-    RoutineTest() {
-        engine.MakeScene();
-        object = GameObject::Create("Host");
-        host = object->AddComponent<Host>();
-    }
-    testkit::TestEngine engine;
-    GameObject* object;
-    Host* host;
     std::vector<std::string> steps;
 };
 

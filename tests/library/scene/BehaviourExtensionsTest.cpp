@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "library/scene/BehaviourExtensions.h"
 #include "library/scene/EventSender.h"
-#include "testkit/TestEngine.h"
+#include "testkit/HostFixture.h"
 
 using namespace engine;
 using library::BehaviourExtensions;
@@ -24,17 +24,7 @@ public:
     void Stop() override { ++stops; }
 };
 
-class BehaviourExtensionsTest : public ::testing::Test {
-protected:
-    BehaviourExtensionsTest() {
-        engine.MakeScene();
-        object = GameObject::Create("Host");
-        host = object->AddComponent<Host>();
-    }
-    testkit::TestEngine engine;
-    GameObject* object;
-    Host* host;
-};
+class BehaviourExtensionsTest : public testkit::HostFixture<Host> {};
 
 TEST_F(BehaviourExtensionsTest, DelayedCallRunsOnceAfterTheDelayUnlessItsOwnerWentFirst) {
     enum class Owner { Stays, Deactivated, Destroyed };
