@@ -76,7 +76,7 @@ void InventoryController::OnItemMoving(IItem* item, glm::vec3 position) {
 }
 
 void InventoryController::OnItemCompleted(IItem* item, glm::vec3 position) {
-    InventoryViewer::NonInteractable = false;
+    InventoryViewer::NonInteractable() = false;
     for (const ItemPtr& each : items) {
         each->Selected().Unsubscribe(this, &InventoryController::OnItemSelected);
         each->Selected().Subscribe(this, &InventoryController::OnItemSelected);

@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryViewer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -10,6 +11,15 @@
 #include "library/scene/BehaviourExtensions.h"
 
 namespace game {
+namespace {
+struct InventoryBusy {
+    bool nonInteractable = false;
+};
+}  // namespace
+
+bool& InventoryViewer::NonInteractable() {
+    return engine::Services::Current().Get<InventoryBusy>().nonInteractable;
+}
 
 void InventoryViewer::Awake() {
     BaseTargetViewer<IInventory>::Awake();
@@ -26,7 +36,7 @@ void InventoryViewer::Show(IInventory* inventory) {
     if (Target) Unsubscribe(Target);
     BaseTargetViewer<IInventory>::Show(inventory);
     // A strip left mid-drag (the child went home) may have left the flag set.
-    NonInteractable = false;
+    NonInteractable() = false;
     if (inventory) Subscribe(inventory);
 }
 
@@ -100,7 +110,7 @@ void InventoryViewer::OnOnNeedToMoveItem(IItem* item) {
 void InventoryViewer::OnNeedToReturnItem(IItem* item, std::function<void()> callback) {
     ItemViewer* viewer = ViewerOf(item->Id());
     if (!viewer) return;
-    NonInteractable = true;
+    NonInteractable() = true;
     onItemRemoved = std::move(callback);
     viewer->MoveToTarget(item->StartPosition(),
                          [this](IItem* returned) { OnItemViewerReturned(returned); });

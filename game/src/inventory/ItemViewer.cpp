@@ -59,13 +59,13 @@ engine::Routine ItemViewer::Glide(glm::vec3 target) {
         co_await engine::NextFrame();
     }
     gliding_ = false;
-    InventoryViewer::NonInteractable = false;
+    InventoryViewer::NonInteractable() = false;
     if (cachedCallback_) cachedCallback_(item_.get());
 }
 
 void ItemViewer::OnPointerDown(engine::PointerEventData& eventData) {
-    if (!item_ || (InventoryViewer::NonInteractable && !InDragging)) return;
-    InventoryViewer::NonInteractable = true;
+    if (!item_ || (InventoryViewer::NonInteractable() && !InDragging)) return;
+    InventoryViewer::NonInteractable() = true;
     InDragging = true;
     item_->SetStartPosition(CachedTransform()->Position());
     item_->Click(ScreenPoint(eventData));
@@ -73,7 +73,7 @@ void ItemViewer::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void ItemViewer::OnBeginDrag(engine::PointerEventData&) {
-    if (!item_ || !InventoryViewer::NonInteractable || !InDragging) return;
+    if (!item_ || !InventoryViewer::NonInteractable() || !InDragging) return;
     item_->SetStartPosition(CachedTransform()->Position());
     item_->BeginDrag();
 }
@@ -102,7 +102,7 @@ void ItemViewer::OnDisable() {
     }
     // Leaving while this item is held or gliding back must not leave every strip refusing
     // presses: the busy flag is this view's to clear.
-    if (InDragging || gliding_) InventoryViewer::NonInteractable = false;
+    if (InDragging || gliding_) InventoryViewer::NonInteractable() = false;
     InDragging = false;
     gliding_ = false;
     Unsubscribe();

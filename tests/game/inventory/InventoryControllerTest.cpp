@@ -58,7 +58,7 @@ struct Listener {
 class InventoryControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::InventoryViewer::NonInteractable = false;
+        game::InventoryViewer::NonInteractable() = false;
         inventory.Init();
     }
     IItem& At(size_t index) { return *inventory.GetItems().at(index); }
@@ -72,9 +72,9 @@ TEST_F(InventoryControllerTest, WhileOneItemIsDraggedNoOtherCanBeSelectedUntilIt
     At(1).BeginDrag();
     EXPECT_EQ((std::vector<std::string>{"Created(3)", "Selected(5)"}), listener.events);
 
-    game::InventoryViewer::NonInteractable = true;
+    game::InventoryViewer::NonInteractable() = true;
     At(0).EndDrag({1, 2, 0});
-    EXPECT_FALSE(game::InventoryViewer::NonInteractable)
+    EXPECT_FALSE(game::InventoryViewer::NonInteractable())
         << "a drop frees every strip for the next press";
     At(1).BeginDrag();
     EXPECT_EQ(

@@ -25,8 +25,9 @@ class ItemViewer;
 // returned item back and destroys the picture of an accepted one.
 class InventoryViewer : public library::BaseTargetViewer<IInventory> {
 public:
-    // Set while an item is pressed, dragged or gliding back, in any strip: one at a time.
-    static inline bool NonInteractable = false;
+    // Set while an item is pressed, dragged or gliding back, in any strip: one at a time. It
+    // belongs to the running engine's services, so a new engine starts with it clear.
+    static bool& NonInteractable();
 
     engine::Prefab itemViewerTemplate;
     engine::Ref<engine::GridLayoutGroup> grid;

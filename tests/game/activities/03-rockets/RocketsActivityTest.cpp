@@ -98,7 +98,7 @@ TEST_F(RocketsActivityTest, TheFirstPartGivesAnEmptyRocketItsKindAndPartsOfOther
     EXPECT_EQ(0, Rocket(2)->PartsInstalled());
     EXPECT_EQ(1, Plays("Sounds/Effects/part_installed"));
     EXPECT_EQ(1u, removed.size()) << "returned parts are not removed";
-    EXPECT_FALSE(game::InventoryViewer::NonInteractable);
+    EXPECT_FALSE(game::InventoryViewer::NonInteractable());
 
     // A part dropped on the sky goes back as well.
     session.DragAt(*game::Finger::CentreOf("Item_33"), {200, 700});
@@ -129,7 +129,7 @@ TEST_F(RocketsActivityTest, PartsComeInAnyOrderAndTheLastOneCountsTheRocketOnce)
 TEST_F(RocketsActivityTest, WhileAPartGlidesBackNoOtherPartCanBeTaken) {
     session.DragAt(*game::Finger::CentreOf("Item_11"), {300, 700});
     ASSERT_TRUE(Strip()->ViewerOf(11)->IsGliding());
-    EXPECT_TRUE(game::InventoryViewer::NonInteractable);
+    EXPECT_TRUE(game::InventoryViewer::NonInteractable());
     Put(21, 1);
     EXPECT_EQ(0, Rocket(1)->PartsInstalled())
         << "the press came while the first part was still gliding";
@@ -228,7 +228,7 @@ TEST_F(RocketsActivityTest,
 TEST_F(RocketsActivityTest, LeavingWhileAPartIsHeldLeavesTheStripUsableNextTime) {
     ASSERT_TRUE(session.Press("Item_11"));
     session.MoveToPoint({900, 600});
-    ASSERT_TRUE(game::InventoryViewer::NonInteractable);
+    ASSERT_TRUE(game::InventoryViewer::NonInteractable());
     session.PressBack();
     ASSERT_TRUE(session.WaitForPage("MainMenu"));
     session.Release();
