@@ -70,7 +70,11 @@ TEST(SpriteSheetTest, WarningNamesTheFirstBadLineAndWhy) {
 
 TEST(SpriteSheetTest, AGarbageFileOfManyLinesIsOneWarning) {
     std::string garbage;
-    for (int line = 0; line < 20000; ++line) garbage += "x" + std::to_string(line) + " ? ? ?\n";
+    for (int line = 0; line < 20000; ++line) {
+        garbage += 'x';
+        garbage += std::to_string(line);
+        garbage += " ? ? ?\n";
+    }
     testkit::LogCapture logs;
     auto frames = SpriteSheet::Parse(garbage, 8, 8, "garbage");
     EXPECT_EQ(1u, frames.size());
