@@ -261,6 +261,32 @@ make_rocket_launch() {
   finish_effect rocket_launch "$w.wav"
 }
 
+# A new tyre going on: the pit crew's wheel gun whirring in quick bursts, then a firm clunk.
+make_tire_install() {
+  local w="$WORK/tire_install" parts=() i
+  for i in 0 1 2; do
+    sox -n -r "$RATE" -c 1 -b 16 "$w.g$i.wav" synth 0.09 square 140 synth 0.09 sine amod 55 \
+      lowpass 1800 fade t 0.005 0.09 0.02
+    delayed "$w.gd$i.wav" "$w.g$i.wav" "$(awk -v k="$i" 'BEGIN { print k * 0.11 }')"
+    parts+=("$w.gd$i.wav")
+  done
+  tone "$w.clunk.wav" 0.22 sine 260:120 30
+  delayed "$w.cd.wav" "$w.clunk.wav" 0.34
+  parts+=("$w.cd.wav")
+  mix "$w.wav" "${parts[@]}"
+  finish_effect tire_install "$w.wav"
+}
+
+# A racing car pulling away: an engine note that revs up and fades into the distance.
+make_car_leave() {
+  local w="$WORK/car_leave"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.a.wav" synth 2.0 sawtooth 70:260 synth 2.0 sine mix 140:520 \
+    lowpass 1500 fade q 0.1 2.0 1.0
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 2.0 brownnoise lowpass 500 gain -10 fade q 0.1 2.0 1.2
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect car_leave "$w.wav"
+}
+
 # --- the music ---------------------------------------------------------------
 
 # Renders two passes of the tune and keeps exactly the second: its first
@@ -278,6 +304,77 @@ make_music() {
   encode "$MUSIC_DIR/background.ogg" "$w.wav"
 }
 
+# A wagon coupling on: a low clunk of iron and a short rattle after it.
+make_wagon_coupled() {
+  local w="$WORK/wagon_coupled"
+  tone "$w.a.wav" 0.22 square 180:120 40
+  tone "$w.b.wav" 0.12 triangle 700:450 36
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c.raw.wav" synth 0.05 brownnoise lowpass 1500 fade l 0 0.05 0.04
+  delayed "$w.c.wav" "$w.c.raw.wav" 0.09
+  mix "$w.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav"
+  finish_effect wagon_coupled "$w.wav"
+}
+
+# A train leaving: a two-note steam whistle, then the chuff of the engine pulling away.
+make_train_leave() {
+  local w="$WORK/train_leave"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.w1.wav" synth 0.7 sine 587 sine 740 fade q 0.05 0.7 0.15
+  sox -n -r "$RATE" -c 1 -b 16 "$w.w2.raw.wav" synth 0.9 sine 523 sine 659 fade q 0.05 0.9 0.3
+  delayed "$w.w2.wav" "$w.w2.raw.wav" 0.8
+  sox -n -r "$RATE" -c 1 -b 16 "$w.chuff1.wav" synth 0.14 pinknoise lowpass 1800 fade q 0.01 0.14 0.1
+  sox "$w.chuff1.wav" "$w.chuff.wav" pad 0 0.26 repeat 7
+  delayed "$w.train.wav" "$w.chuff.wav" 1.7
+  mix "$w.wav" "$w.w1.wav" "$w.w2.wav" -v 0.8 "$w.train.wav"
+  finish_effect train_leave "$w.wav"
+}
+
+# A car rolling into its place: a low putter of the engine, a soft squeak of the brakes and
+# a cheerful double toot of the horn.
+make_car_park() {
+  local w="$WORK/car_park"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.putt1.wav" synth 0.07 square 70 lowpass 600 fade q 0.005 0.07 0.05
+  sox "$w.putt1.wav" "$w.putt.wav" pad 0 0.05 repeat 4
+  sox -n -r "$RATE" -c 1 -b 16 "$w.squeak.raw.wav" synth 0.18 sine 1900:1500 gain -12 fade q 0.03 0.18 0.08
+  delayed "$w.squeak.wav" "$w.squeak.raw.wav" 0.6
+  sox -n -r "$RATE" -c 1 -b 16 "$w.toot.wav" synth 0.12 square 440 square 554 lowpass 2500 fade q 0.01 0.12 0.04
+  sox "$w.toot.wav" "$w.toots.raw.wav" pad 0 0.06 repeat 1
+  delayed "$w.toots.wav" "$w.toots.raw.wav" 0.85
+  mix "$w.wav" "$w.putt.wav" "$w.squeak.wav" -v 0.7 "$w.toots.wav"
+  finish_effect car_park "$w.wav"
+}
+
+# A hare popping up from a bush: a springy slide upwards with a rustle of leaves.
+make_hare_appear() {
+  local w="$WORK/hare_appear"
+  tone "$w.a.wav" 0.3 sine 330/880 20
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.18 pinknoise gain -10 sinc 1500-6000 fade q 0.02 0.18 0.12
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect hare_appear "$w.wav"
+}
+
+# A hare ducking back: the same slide falling, softer, with the rustle at its end.
+make_hare_hide() {
+  local w="$WORK/hare_hide"
+  tone "$w.a.wav" 0.3 sine 820/300 24
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.raw.wav" synth 0.16 pinknoise gain -10 sinc 1500-6000 fade q 0.02 0.16 0.1
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.14
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect hare_hide "$w.wav"
+}
+
+# A hare found: a bright three-note "ta-da" of bells over a quick hop.
+make_hare_caught() {
+  local w="$WORK/hare_caught"
+  tone "$w.hop.wav" 0.12 sine 400/1200 30
+  bell "$w.b1.wav" 0.35 1047 30
+  bell "$w.b2.raw.wav" 0.35 1319 30
+  bell "$w.b3.raw.wav" 0.5 1568 28
+  delayed "$w.b2.wav" "$w.b2.raw.wav" 0.1
+  delayed "$w.b3.wav" "$w.b3.raw.wav" 0.2
+  mix "$w.wav" "$w.hop.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
+  finish_effect hare_caught "$w.wav"
+}
+
 # With effect names as arguments only those effects are made (and the music is left alone).
 main() {
   if (($# == 0)); then check_tools music; else check_tools effects; fi
@@ -286,7 +383,8 @@ main() {
   mkdir -p "$EFFECTS_DIR" "$MUSIC_DIR"
   local effect effects=("$@")
   if ((${#effects[@]} == 0)); then
-    effects=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch)
+    effects=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch wagon_coupled train_leave car_park
+      hare_appear hare_hide hare_caught tire_install car_leave)
   fi
   for effect in "${effects[@]}"; do
     if ! declare -F "make_$effect" >/dev/null; then

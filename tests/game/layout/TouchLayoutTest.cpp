@@ -20,6 +20,7 @@
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/application/SceneKit.h"
 #include "game/layout/ScreenRects.h"
 #include "gamekit/GameSession.h"
 
@@ -338,6 +339,164 @@ TEST_P(TouchLayoutTest, ActivityThreeRocketsAndTheirStrip) {
                 << name << " " << Describe(bounds) << " lies on " << other;
         }
     }
+}
+
+TEST_P(TouchLayoutTest, ActivityFourRacingCarAndItsStrip) {
+    ASSERT_TRUE(session.OpenActivity(4));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The car and its four wheels are whole on the screen, clear of the strip the new wheels
+    // come from and of the counter and home button.
+    std::vector<std::string> mustShow = {"Bolid",   "Wheel_1", "Wheel_2",
+                                         "Wheel_3", "Wheel_4", "InventoryPanel"};
+    for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
+            if (name == other) continue;
+            GameObject* widget = GameObject::Find(other);
+            ASSERT_NE(nullptr, widget) << other;
+            EXPECT_FALSE(Overlap(
+                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+                << name << " " << Describe(bounds) << " lies on " << other;
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivityTwoHaresPeekAndSitClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(2));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // Each peek point and seat is the size of a hare standing there: a hare peeking out or
+    // sitting on the log is whole on the screen, big enough to tap and clear of the counter and
+    // home button; the bushes they hide behind are whole too.
+    std::vector<std::string> mustShow = {"Seat_1", "Seat_2"};
+    for (int number = 1; number <= 5; ++number) {
+        mustShow.push_back("PeekPoint_" + std::to_string(number));
+        mustShow.push_back("Bush_" + std::to_string(number));
+    }
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
+            << name << " is too small";
+        for (const char* widget : {"CounterPlate", "HomeButton"}) {
+            GameObject* corner = GameObject::Find(widget);
+            ASSERT_NE(nullptr, corner) << widget;
+            EXPECT_FALSE(Overlap(
+                bounds, Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()))))
+                << name << " " << Describe(bounds) << " lies on " << widget;
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivityFiveTrainAndItsStrip) {
+    ASSERT_TRUE(session.OpenActivity(5));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The train and its empty places are whole on the screen, clear of the strip the wagons
+    // come from and of the counter and home button.
+    std::vector<std::string> mustShow = {"Locomotive", "Wagon_1", "Wagon_2",       "Wagon_3",
+                                         "Wagon_4",    "Wagon_5", "InventoryPanel"};
+    for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
+            if (name == other) continue;
+            GameObject* widget = GameObject::Find(other);
+            ASSERT_NE(nullptr, widget) << other;
+            EXPECT_FALSE(Overlap(
+                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+                << name << " " << Describe(bounds) << " lies on " << other;
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivitySixParkingBaysAndTheirStrip) {
+    ASSERT_TRUE(session.OpenActivity(6));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The six bays are whole on the screen, apart from each other (a car goes into the bay it
+    // is let go on), and clear of the strip and of the counter and home button.
+    std::vector<glm::vec4> bays;
+    for (int place = 1; place <= 6; ++place) {
+        const std::string name = "Place_" + std::to_string(place);
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
+            GameObject* widget = GameObject::Find(other);
+            ASSERT_NE(nullptr, widget) << other;
+            EXPECT_FALSE(Overlap(
+                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+                << name << " " << Describe(bounds) << " lies on " << other;
+        }
+        for (size_t i = 0; i < bays.size(); ++i) {
+            EXPECT_FALSE(Overlap(bounds, bays[i]))
+                << name << " " << Describe(bounds) << " lies on Place_" << i + 1;
+        }
+        bays.push_back(bounds);
+    }
+    GameObject* strip = GameObject::Find("InventoryPanel");
+    EXPECT_TRUE(Inside(Bounds(static_cast<engine::RectTransform*>(strip->GetTransform())),
+                       WholeScreen(GetParam())))
+        << "the strip of cars is cut off";
+}
+
+TEST_P(TouchLayoutTest, ActivityTwentyBubblesRiseClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(20));
+    // On 4:3 a rising bubble may drift behind the counter plate, which takes no touches; it must
+    // never pass under the home button, where a child reaching for it would leave the game.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"HomeButton"}) {
+        GameObject* object = GameObject::Find(widget);
+        ASSERT_NE(nullptr, object) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+        EXPECT_TRUE(Inside(corners.back(), WholeScreen(GetParam()))) << widget << " is cut off";
+    }
+    // The bubbles are watched on their way up: every one in sight lies across the screen's
+    // width, is big enough for a small finger and never slips under the counter or home.
+    const glm::vec4 screen = WholeScreen(GetParam());
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    int seen = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        session.Engine().Seconds(0.2);
+        for (int number = 1; number <= 20; ++number) {
+            GameObject* bubble = GameObject::Find("Bubble_" + std::to_string(number));
+            if (!bubble || !bubble->GetComponent<engine::Image>()->IsEnabled()) continue;
+            const glm::vec4 bounds =
+                Bounds(static_cast<engine::RectTransform*>(bubble->GetTransform()));
+            ++seen;
+            EXPECT_GE(bounds.z - bounds.x, minimum) << "Bubble_" << number << " is too small";
+            EXPECT_TRUE(bounds.x >= screen.x && bounds.z <= screen.z)
+                << "Bubble_" << number << " " << Describe(bounds) << " is off the side";
+            for (const glm::vec4& corner : corners) {
+                EXPECT_FALSE(Overlap(bounds, corner))
+                    << "Bubble_" << number << " " << Describe(bounds) << " passes under "
+                    << Describe(corner);
+            }
+        }
+    }
+    EXPECT_EQ(40 * 5, seen) << "five bubbles are in sight all the time";
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
