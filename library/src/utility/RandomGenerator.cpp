@@ -1,5 +1,11 @@
 #include "library/utility/RandomGenerator.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
 namespace library {
@@ -17,8 +23,26 @@ int RandomGenerator::Next(int max) {
     return std::uniform_int_distribution<int>(0, max - 1)(engine_);
 }
 
+namespace {
+constexpr const char* kSeedVariable = "COUNT_ALONG_RANDOM_SEED";
+
+std::unique_ptr<RandomGenerator> MakeShared() {
+    const char* text = std::getenv(kSeedVariable);
+    if (!text || !*text) return std::make_unique<RandomGenerator>();
+    uint32_t seed = 0;
+    const char* end = text + std::strlen(text);
+    auto [stop, error] = std::from_chars(text, end, seed);
+    if (error != std::errc() || stop != end) {
+        engine::Log::Warning("{0} is not a decimal seed ('{1}'); the random choices are not seeded",
+                             kSeedVariable, text);
+        return std::make_unique<RandomGenerator>();
+    }
+    return std::make_unique<RandomGenerator>(seed);
+}
+}  // namespace
+
 RandomGenerator& RandomGenerator::Shared() {
-    return engine::Services::Current().Get<RandomGenerator>();
+    return engine::Services::Current().Get<RandomGenerator>(MakeShared);
 }
 
 }  // namespace library

@@ -198,6 +198,27 @@ protected:
         session.Engine().Seconds(1.5);
     }
 
+    // Each named object is whole on the screen and clear of the inventory strip, the counter
+    // plate and the home button (other than itself).
+    void ExpectWholeAndClearOfTheStripAndCorners(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            GameObject* object = GameObject::Find(name);
+            ASSERT_NE(nullptr, object) << name;
+            const glm::vec4 bounds =
+                Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+            EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+                << name << " " << Describe(bounds) << " is cut off";
+            for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
+                if (name == other) continue;
+                GameObject* widget = GameObject::Find(other);
+                ASSERT_NE(nullptr, widget) << other;
+                EXPECT_FALSE(Overlap(
+                    bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
+                    << name << " " << Describe(bounds) << " lies on " << other;
+            }
+        }
+    }
+
     // The front layer's needed things lie on the screen and apart. Behind a pop-up, the page's
     // things show through the veil: the pop-up's touchables may lie over them only where its
     // board hides them, and the page's corner widgets stay whole and clear of the pop-up.
@@ -323,22 +344,7 @@ TEST_P(TouchLayoutTest, ActivityThreeRocketsAndTheirStrip) {
     // The part pictures and the rockets they go on are whole on the screen, the rockets clear
     // of the strip and of the counter and home button above them.
     std::vector<std::string> mustShow = {"Rocket_1", "Rocket_2", "Rocket_3", "InventoryPanel"};
-    for (const std::string& name : mustShow) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
-            if (name == other) continue;
-            GameObject* widget = GameObject::Find(other);
-            ASSERT_NE(nullptr, widget) << other;
-            EXPECT_FALSE(Overlap(
-                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
-                << name << " " << Describe(bounds) << " lies on " << other;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
 }
 
 TEST_P(TouchLayoutTest, ActivityFourRacingCarAndItsStrip) {
@@ -350,22 +356,7 @@ TEST_P(TouchLayoutTest, ActivityFourRacingCarAndItsStrip) {
     // come from and of the counter and home button.
     std::vector<std::string> mustShow = {"Bolid",   "Wheel_1", "Wheel_2",
                                          "Wheel_3", "Wheel_4", "InventoryPanel"};
-    for (const std::string& name : mustShow) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
-            if (name == other) continue;
-            GameObject* widget = GameObject::Find(other);
-            ASSERT_NE(nullptr, widget) << other;
-            EXPECT_FALSE(Overlap(
-                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
-                << name << " " << Describe(bounds) << " lies on " << other;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
 }
 
 TEST_P(TouchLayoutTest, ActivityTwoHaresPeekAndSitClearOfTheCorners) {
@@ -409,22 +400,7 @@ TEST_P(TouchLayoutTest, ActivityFiveTrainAndItsStrip) {
     // come from and of the counter and home button.
     std::vector<std::string> mustShow = {"Locomotive", "Wagon_1", "Wagon_2",       "Wagon_3",
                                          "Wagon_4",    "Wagon_5", "InventoryPanel"};
-    for (const std::string& name : mustShow) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
-            if (name == other) continue;
-            GameObject* widget = GameObject::Find(other);
-            ASSERT_NE(nullptr, widget) << other;
-            EXPECT_FALSE(Overlap(
-                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
-                << name << " " << Describe(bounds) << " lies on " << other;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
 }
 
 TEST_P(TouchLayoutTest, ActivitySixParkingBaysAndTheirStrip) {
@@ -434,22 +410,13 @@ TEST_P(TouchLayoutTest, ActivitySixParkingBaysAndTheirStrip) {
     ExpectNothingNeededOverlaps();
     // The six bays are whole on the screen, apart from each other (a car goes into the bay it
     // is let go on), and clear of the strip and of the counter and home button.
+    std::vector<std::string> names;
+    for (int place = 1; place <= 6; ++place) names.push_back("Place_" + std::to_string(place));
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(names));
     std::vector<glm::vec4> bays;
-    for (int place = 1; place <= 6; ++place) {
-        const std::string name = "Place_" + std::to_string(place);
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
+    for (const std::string& name : names) {
         const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const char* other : {"InventoryPanel", "CounterPlate", "HomeButton"}) {
-            GameObject* widget = GameObject::Find(other);
-            ASSERT_NE(nullptr, widget) << other;
-            EXPECT_FALSE(Overlap(
-                bounds, Bounds(static_cast<engine::RectTransform*>(widget->GetTransform()))))
-                << name << " " << Describe(bounds) << " lies on " << other;
-        }
+            Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
         for (size_t i = 0; i < bays.size(); ++i) {
             EXPECT_FALSE(Overlap(bounds, bays[i]))
                 << name << " " << Describe(bounds) << " lies on Place_" << i + 1;

@@ -18,7 +18,9 @@ public:
     // Uniform in [0, max); 0 when max is 0 or less.
     int Next(int max);
 
-    // The process-wide generator, for draws that name no generator of their own.
+    // The running engine's generator, for draws that name no generator of their own. With
+    // COUNT_ALONG_RANDOM_SEED set to a decimal number it is seeded with it, so that a scripted
+    // session plays the same every time; anything else there is warned about and ignored.
     static RandomGenerator& Shared();
 
 private:

@@ -16,7 +16,7 @@
 #include "game/activity/MiniGameController.h"
 #include "game/inventory/InventoryViewer.h"
 #include "game/scripting/Finger.h"
-#include "gamekit/GameSession.h"
+#include "gamekit/ActivityFixture.h"
 
 using engine::GameObject;
 using testkit::GameSession;
@@ -25,21 +25,8 @@ namespace {
 
 // The racing car of activity 4, its wheels changed by the test's finger. Item_N is the
 // strip's N-th new wheel; Wheel_1 and Wheel_2 are the front pair, Wheel_3 and Wheel_4 the rear.
-class BolidActivityTest : public ::testing::Test {
+class BolidActivityTest : public testkit::ActivityFixture<4, game::BolidInteractableController> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.WaitForMenu());
-        ASSERT_TRUE(session.OpenActivity(4));
-        ASSERT_NE(nullptr, Controller());
-    }
-    static game::MiniGameController* Page() {
-        return dynamic_cast<game::MiniGameController*>(
-            framework::EntryPointBase::NavigationController()->ActivPage());
-    }
-    static game::BolidInteractableController* Controller() {
-        return Page() ? Page()->GetComponent<game::BolidInteractableController>() : nullptr;
-    }
-    static int Count() { return Page()->Counter()->Count(); }
     static game::WheelController* Wheel(int number) {
         GameObject* object = GameObject::Find("Wheel_" + std::to_string(number));
         return object ? object->GetComponent<game::WheelController>() : nullptr;
@@ -50,7 +37,6 @@ protected:
             changed.push_back(Wheel(number)->IsWeelChanged());
         return changed;
     }
-    static GameObject* Item(int id) { return GameObject::Find("Item_" + std::to_string(id)); }
     static glm::vec3 PositionOf(const std::string& name) {
         return GameObject::Find(name)->GetTransform()->Position();
     }
@@ -62,15 +48,6 @@ protected:
         session.DragAt(*from, point);
         session.Engine().Seconds(0.5);
     }
-    static int Plays(const std::string& clip) {
-        int plays = 0;
-        for (const auto& record : engine::AudioSystem::Current()->Record()) {
-            plays += record.event == engine::AudioEvent::Play && record.clip == clip;
-        }
-        return plays;
-    }
-
-    GameSession session;
 };
 
 TEST_F(BolidActivityTest, AWheelLetGoAtOrBelowTheStripsTopEdgeGoesBack) {

@@ -16,7 +16,7 @@
 #include "game/activity/WinWindow.h"
 #include "game/inventory/IItem.h"
 #include "game/scripting/Finger.h"
-#include "gamekit/GameSession.h"
+#include "gamekit/ActivityFixture.h"
 
 using engine::GameObject;
 using testkit::GameSession;
@@ -24,22 +24,8 @@ using testkit::GameSession;
 namespace {
 
 // The train of activity 5, loaded by the test's finger. Item_N is wagon N of the strip.
-class TrainActivityTest : public ::testing::Test {
+class TrainActivityTest : public testkit::ActivityFixture<5, game::TrainInteractableController> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.WaitForMenu());
-        ASSERT_TRUE(session.OpenActivity(5));
-        ASSERT_NE(nullptr, Controller());
-    }
-    static game::MiniGameController* Page() {
-        return dynamic_cast<game::MiniGameController*>(
-            framework::EntryPointBase::NavigationController()->ActivPage());
-    }
-    static game::TrainInteractableController* Controller() {
-        return Page()->GetGameObject()->GetComponent<game::TrainInteractableController>();
-    }
-    static int Count() { return Page()->Counter()->Count(); }
-    static GameObject* Item(int id) { return GameObject::Find("Item_" + std::to_string(id)); }
     static engine::Image* PlacePicture(int place) {
         GameObject* object = GameObject::Find("Wagon_" + std::to_string(place) + "_Picture");
         return object ? object->GetComponent<engine::Image>() : nullptr;
@@ -56,15 +42,6 @@ protected:
         }
         return nullptr;
     }
-    static int Plays(const std::string& clip) {
-        int plays = 0;
-        for (const auto& record : engine::AudioSystem::Current()->Record()) {
-            plays += record.event == engine::AudioEvent::Play && record.clip == clip;
-        }
-        return plays;
-    }
-
-    GameSession session;
 };
 
 TEST_F(TrainActivityTest, WagonsFillThePlacesInTheTrainsOrderWhereverTheyAreLetGo) {

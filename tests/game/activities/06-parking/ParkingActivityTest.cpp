@@ -16,7 +16,7 @@
 #include "game/application/SceneKit.h"
 #include "game/effects/SteamController.h"
 #include "game/scripting/Finger.h"
-#include "gamekit/GameSession.h"
+#include "gamekit/ActivityFixture.h"
 
 using engine::GameObject;
 using testkit::GameSession;
@@ -37,22 +37,9 @@ private:
 
 // The car park of activity 6, played by the test's finger. Item_N is car N of the strip,
 // Place_N bay N of the garage.
-class ParkingActivityTest : public ::testing::Test {
+class ParkingActivityTest
+    : public testkit::ActivityFixture<6, game::ParkingInteractionsController> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.WaitForMenu());
-        ASSERT_TRUE(session.OpenActivity(6));
-        ASSERT_NE(nullptr, Controller());
-    }
-    static game::MiniGameController* Page() {
-        return dynamic_cast<game::MiniGameController*>(
-            framework::EntryPointBase::NavigationController()->ActivPage());
-    }
-    static game::ParkingInteractionsController* Controller() {
-        return Page()->GetGameObject()->GetComponent<game::ParkingInteractionsController>();
-    }
-    static int Count() { return Page()->Counter()->Count(); }
-    static GameObject* Item(int id) { return GameObject::Find("Item_" + std::to_string(id)); }
     static game::CarController* Place(int place) {
         GameObject* object = GameObject::Find("Place_" + std::to_string(place));
         return object ? object->GetComponent<game::CarController>() : nullptr;
@@ -89,15 +76,6 @@ protected:
                    GameObject::Find("Place_" + std::to_string(place))->GetTransform())
             ->anchoredPosition;
     }
-    static int Plays(const std::string& clip) {
-        int plays = 0;
-        for (const auto& record : engine::AudioSystem::Current()->Record()) {
-            plays += record.event == engine::AudioEvent::Play && record.clip == clip;
-        }
-        return plays;
-    }
-
-    GameSession session;
 };
 
 TEST_F(ParkingActivityTest, ACarOnAFreeBayShowsThereAndCountsOnceItsPuffsAreOut) {
