@@ -16,8 +16,8 @@ SOUNDS="${SOUNDS_DIR:-$ROOT/assets/Resources/Sounds}"
 # The numbers languages of the game's language table (tools/make_voices.sh).
 LANGUAGES=(Default French Italian German Spanish Russian Korean Thai
            Chinese ChineseSimplified ChineseTraditional Japanese)
-EFFECTS=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch wagon_coupled train_leave car_park
-         hare_appear hare_hide hare_caught tire_install car_leave)
+# The effects of tools/sound_effects.txt.
+mapfile -t EFFECTS < <(grep -v -E '^(#|$)' "$ROOT/tools/sound_effects.txt")
 MUSIC="Music/background.ogg"
 
 VOICE_MIN_SECONDS=0.3

@@ -383,8 +383,7 @@ main() {
   mkdir -p "$EFFECTS_DIR" "$MUSIC_DIR"
   local effect effects=("$@")
   if ((${#effects[@]} == 0)); then
-    effects=(click tap pop whoosh splash win wrong sparkle part_installed rocket_launch wagon_coupled train_leave car_park
-      hare_appear hare_hide hare_caught tire_install car_leave)
+    mapfile -t effects < <(grep -v -E '^(#|$)' "$ROOT/tools/sound_effects.txt")
   fi
   for effect in "${effects[@]}"; do
     if ! declare -F "make_$effect" >/dev/null; then

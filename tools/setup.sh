@@ -11,6 +11,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-comfortaa fonts-dejavu-core
+  sox libsox-fmt-all
 )
 for extra in "$@"; do
   case "$extra" in

@@ -10,11 +10,17 @@
 
 namespace game {
 
+// One line an activity, in the order of their numbers.
 ActivityTable GameActivities() {
-    return {
-        {1, BuildAppleScene}, {2, BuildHaresScene},   {3, BuildRocketsScene},  {4, BuildBolidScene},
-        {5, BuildTrainScene}, {6, BuildParkingScene}, {20, BuildBubblesScene},
-    };
+    ActivityTable table;
+    table.push_back({1, BuildAppleScene});
+    table.push_back({2, BuildHaresScene});
+    table.push_back({3, BuildRocketsScene});
+    table.push_back({4, BuildBolidScene});
+    table.push_back({5, BuildTrainScene});
+    table.push_back({6, BuildParkingScene});
+    table.push_back({20, BuildBubblesScene});
+    return table;
 }
 
 }  // namespace game
