@@ -16,6 +16,7 @@ struct Syntax {
         Name,
         NumberAndName,
         TwoNames,
+        NumberAndTwoNames,
         TwoNumbers,
         FourNumbers,
         Text
@@ -33,6 +34,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"tap-at", {K::TapAt, A::TwoNumbers}},
         {"drag", {K::Drag, A::TwoNames}},
         {"drag-at", {K::DragAt, A::FourNumbers}},
+        {"follow", {K::Follow, A::NumberAndTwoNames}},
         {"back", {K::Back, A::None}},
         {"expect-log", {K::ExpectLog, A::Text}},
         {"expect-no-log", {K::ExpectNoLog, A::Text}},
@@ -102,6 +104,11 @@ std::string ReadArguments(const Syntax& syntax, const std::string& rest, PlayCom
         }
         case A::TwoNames:
             if (!(in >> command.text >> command.second)) return "needs two names";
+            break;
+        case A::NumberAndTwoNames:
+            if (!ReadNumber(in, command.numbers[0]) || command.numbers[0] < 0 ||
+                !(in >> command.text >> command.second))
+                return "needs a number of seconds and two names";
             break;
         case A::Text:
             command.text = Trim(rest);

@@ -96,6 +96,26 @@ bool ScriptedSession::PointAt(const std::string& name, glm::vec2& point) {
     return true;
 }
 
+bool ScriptedSession::StepFollow(const PlayCommand& command, double elapsed) {
+    if (step_ == 0) {
+        glm::vec2 at;
+        if (!PointAt(command.text, at)) return false;
+        finger_.Press(at);
+        StepFinger();
+        return false;
+    }
+    if (elapsed < command.numbers[0]) {
+        const glm::vec2 finger = finger_.Position();
+        if (auto target = LowestCentreAbove(command.second, finger.y)) {
+            finger_.MoveTo({target->x, finger.y}, 0.0);
+        }
+        StepFinger();
+        return false;
+    }
+    if (finger_.IsDown() && !finger_.Busy()) finger_.Release();
+    return StepFinger();
+}
+
 bool ScriptedSession::Step(const PlayCommand& command) {
     using K = PlayCommand::Kind;
     double elapsed = engine::Time::TimeSinceStart() - startTime_;
@@ -144,6 +164,7 @@ bool ScriptedSession::Step(const PlayCommand& command) {
             }
             return StepFinger();
         }
+        case K::Follow: return StepFollow(command, elapsed);
         case K::Back:
             if (step_ == 0) {
                 engine::Input::QueueKey(engine::KeyCode::Escape, true);
@@ -234,6 +255,31 @@ void DumpObject(const engine::GameObject* object, int depth, std::ostringstream&
     for (const auto& child : object->Children()) DumpObject(child.get(), depth + 1, out);
 }
 }  // namespace
+
+namespace {
+void FindLowestAbove(const engine::GameObject* object, const std::string& prefix, float y,
+                     std::optional<glm::vec2>& lowest) {
+    if (!object->ActiveInHierarchy()) return;
+    glm::vec4 rect;
+    if (object->Name().starts_with(prefix) && ScriptedSession::ScreenRect(object, rect)) {
+        const glm::vec2 centre{rect.x + rect.z / 2, rect.y + rect.w / 2};
+        if (centre.y > y && (!lowest || centre.y < lowest->y)) lowest = centre;
+    }
+    for (const auto& child : object->Children()) FindLowestAbove(child.get(), prefix, y, lowest);
+}
+}  // namespace
+
+std::optional<glm::vec2> ScriptedSession::LowestCentreAbove(const std::string& prefix, float y) {
+    std::optional<glm::vec2> lowest;
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return lowest;
+    for (size_t i = 0; i < engine->Scenes().SceneCount(); ++i) {
+        for (engine::GameObject* root : engine->Scenes().GetSceneAt(i)->RootObjects()) {
+            FindLowestAbove(root, prefix, y, lowest);
+        }
+    }
+    return lowest;
+}
 
 std::string ScriptedSession::Dump() {
     std::ostringstream out;

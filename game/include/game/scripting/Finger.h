@@ -30,6 +30,7 @@ public:
 
     bool Busy() const { return !steps_.empty(); }
     bool IsDown() const { return down_; }
+    const glm::vec2& Position() const { return position_; }
     void Step();
 
 private:

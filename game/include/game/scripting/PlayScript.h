@@ -15,6 +15,7 @@ struct PlayCommand {
         TapAt,
         Drag,
         DragAt,
+        Follow,
         Back,
         ExpectLog,
         ExpectNoLog,
@@ -28,7 +29,7 @@ struct PlayCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;    // a name, a file, or the text to look for
-    std::string second;  // drag: the target's name
+    std::string second;  // drag: the target's name; follow: the prefix of the names followed
     double numbers[4] = {0, 0, 0, 0};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,17 @@ public:
     static bool ScreenRect(const engine::GameObject* object, glm::vec4& rect);
     // Every loaded scene's objects: name, active, components, on-screen rectangle.
     static std::string Dump();
+    // The centre of the lowest active object whose name starts with `prefix` and whose centre
+    // lies above the height `y` (screen pixels, y up); empty when there is none.
+    static std::optional<glm::vec2> LowestCentreAbove(const std::string& prefix, float y);
 
 private:
     // Runs the current command for this frame; true when it is done.
     bool Step(const PlayCommand& command);
     // Moves the finger on by a frame; true when its gesture is over.
     bool StepFinger();
+    // A frame of `follow`: the finger down on the handle keeps under what it follows.
+    bool StepFollow(const PlayCommand& command, double elapsed);
     // The centre of a named object on screen; fails the script when there is none.
     bool PointAt(const std::string& name, glm::vec2& point);
     bool Fail(const std::string& message);
