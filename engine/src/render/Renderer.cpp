@@ -19,12 +19,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AlphaMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "render/MaskLayer.h"
 
 namespace engine {
 namespace {
@@ -55,6 +58,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
 Renderer::~Renderer() {
     cache_.reset();
     fonts_.reset();
+    maskLayer_.reset();
     device_.reset();  // frees every SDL texture made on it
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
@@ -120,6 +124,7 @@ void Renderer::CreateHeadlessDevice(int width, int height) {
 }
 
 void Renderer::AdoptDevice(SDL_Renderer* device) {
+    maskLayer_.reset();
     device_ = std::shared_ptr<SDL_Renderer>(device, SDL_DestroyRenderer);
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -216,10 +221,13 @@ void Renderer::CollectDrawables(GameObject& object, bool insideCanvas) {
 void Renderer::DrawUiObject(GameObject& object, float alpha) {
     if (object.IsDestroyed() || !object.ActiveSelf()) return;
     size_t clipDepth = clips_.size();
+    AlphaMask* alphaMask = nullptr;
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled() || !component->IsAlive()) continue;
         Component* raw = component.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
+        if (auto* shape = dynamic_cast<AlphaMask*>(raw)) {
+            alphaMask = shape;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         } else if (auto* mask = dynamic_cast<RectMask2D*>(raw)) {
             PushClip(mask->ScreenRect());
@@ -228,7 +236,10 @@ void Renderer::DrawUiObject(GameObject& object, float alpha) {
         }
     }
     bool visible = clips_.empty() || (clips_.back().z > 0.0f && clips_.back().w > 0.0f);
-    if (visible) {
+    Graphic* shape = alphaMask && !masking_ ? object.GetComponent<Graphic>() : nullptr;
+    if (shape && shape->IsEnabled()) {
+        DrawMaskedObject(object, *shape, alphaMask->showMaskGraphic, visible ? alpha : 0.0f);
+    } else if (visible) {
         if (alpha > 0.0f) {
             for (const auto& component : object.Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -241,6 +252,55 @@ void Renderer::DrawUiObject(GameObject& object, float alpha) {
         for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
     }
     while (clips_.size() > clipDepth) PopClip();
+}
+
+bool Renderer::VisibleArea(const Graphic& graphic, glm::vec4& clip, SDL_Rect& area) const {
+    auto* rect = graphic.GetRectTransform();
+    if (!rect) return false;
+    auto corners = rect->WorldCorners();
+    glm::vec2 low(corners[0]), high(corners[0]);
+    for (const auto& corner : corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    // Whole pixels around the shape, on the screen and inside the clip.
+    low = glm::floor(low);
+    high = glm::ceil(high);
+    clip = Intersect({low.x, low.y, high.x - low.x, high.y - low.y},
+                     {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)});
+    if (!clips_.empty()) clip = Intersect(clip, clips_.back());
+    if (clip.z < 1.0f || clip.w < 1.0f) return false;
+    SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
+    area = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+            static_cast<int>(std::lround(clip.z)), static_cast<int>(std::lround(clip.w))};
+    return area.w > 0 && area.h > 0;
+}
+
+void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showShape, float alpha) {
+    glm::vec4 clip;
+    SDL_Rect area;
+    if (!maskLayer_ || !maskLayer_->Fits(width_, height_)) {
+        maskLayer_ = std::make_unique<MaskLayer>(device_.get(), width_, height_);
+    }
+    bool drawn = alpha > 0.0f && VisibleArea(shape, clip, area) && maskLayer_->Begin(area);
+    if (!drawn) {
+        // Nothing shows, but layouts below still place their children for hits.
+        for (const auto& child : object.Children()) DrawUiObject(*child, 0.0f);
+        return;
+    }
+    masking_ = true;
+    PushClip(clip);
+    if (showShape) shape.Draw(*this, alpha);
+    for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
+    maskLayer_->ApplyShape([&](SDL_BlendMode mode) {
+        blendOverride_ = mode == SDL_BLENDMODE_BLEND ? 0 : static_cast<int>(mode);
+        shape.Draw(*this, 1.0f);
+        blendOverride_ = 0;
+    });
+    PopClip();
+    maskLayer_->End();
+    ApplyClip();
+    masking_ = false;
 }
 
 void Renderer::PushClip(const glm::vec4& screenRect) {
@@ -386,9 +446,18 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
     indices_.assign(indices.begin(), indices.end());
     if (softwareRasteriser_) SplitLargeTriangles();
     if (indices_.empty()) return;
+    if (blendOverride_ != 0) {
+        auto mode = static_cast<SDL_BlendMode>(blendOverride_);
+        if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, mode);
+        SDL_SetRenderDrawBlendMode(device_.get(), mode);
+    }
     SDL_RenderGeometry(device_.get(), sdlTexture, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (blendOverride_ != 0) {
+        if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Renderer::SplitLargeTriangles() {

@@ -19,6 +19,7 @@ struct SDL_Window;
 struct SDL_Vertex;
 struct SDL_FPoint;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -27,6 +28,8 @@ class Canvas;
 class Engine;
 class FontLibrary;
 class GameObject;
+class Graphic;
+class MaskLayer;
 class ResourceCache;
 class SpriteRenderer;
 class Texture;
@@ -106,6 +109,10 @@ private:
     void CollectDrawables(GameObject& object, bool insideCanvas);
     void DrawWorld();
     void DrawUiObject(GameObject& object, float alpha);
+    // An object with an AlphaMask: its children through the shape of its graphic.
+    void DrawMaskedObject(GameObject& object, Graphic& shape, bool showShape, float alpha);
+    // The screen rectangle (SDL pixels) a graphic covers inside the current clip; false if none.
+    bool VisibleArea(const Graphic& graphic, glm::vec4& clip, SDL_Rect& area) const;
     void PushClip(const glm::vec4& screenRect);
     void PopClip();
     void ApplyClip();
@@ -134,6 +141,11 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<ResourceCache> cache_;
     std::vector<Ref<Camera>> cameras_;
+    std::unique_ptr<MaskLayer> maskLayer_;
+    bool masking_ = false;
+    // While a mask's shape is drawn on a device that blends it itself: the SDL blend mode that
+    // multiplies alpha; 0 otherwise.
+    int blendOverride_ = 0;
     std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
     uint64_t nextWorldDrawer_ = 1;
 
