@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -104,6 +106,54 @@ bool EndsWithClosingSvgTag(const std::vector<uint8_t>& bytes) {
     size_t last = text.find_last_not_of(" \t\r\n");
     return last != std::string_view::npos && text.substr(0, last + 1).ends_with("</svg>");
 }
+
+// The value of an attribute of the element that starts at `element`; empty when it has none.
+std::optional<std::string_view> Attribute(std::string_view element, std::string_view name) {
+    for (size_t at = element.find(name); at != std::string_view::npos;
+         at = element.find(name, at + 1)) {
+        // A whole attribute name: white space before it, `=` (with optional spaces) after it.
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(element[at - 1]))) continue;
+        size_t equals = element.find_first_not_of(" \t\r\n", at + name.size());
+        if (equals == std::string_view::npos || element[equals] != '=') continue;
+        size_t quote = element.find_first_not_of(" \t\r\n", equals + 1);
+        if (quote == std::string_view::npos || (element[quote] != '"' && element[quote] != '\''))
+            return std::nullopt;
+        size_t end = element.find(element[quote], quote + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return element.substr(quote + 1, end - quote - 1);
+    }
+    return std::nullopt;
+}
+
+// A length in pixels: a plain number or one ending in "px"; anything else is left to the decoder.
+std::optional<float> Pixels(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0.0f;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The size the decoder gives an SVG, read from its root element's width and height without
+// decoding the picture; empty when they are missing or in other units (the decoder then tells).
+std::optional<glm::ivec2> SvgRootSize(const std::vector<uint8_t>& bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    size_t start = text.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    size_t end = text.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view root = text.substr(start, end - start);
+    auto width = Attribute(root, "width"), height = Attribute(root, "height");
+    if (!width || !height) return std::nullopt;
+    auto w = Pixels(*width), h = Pixels(*height);
+    if (!w || !h || *w <= 0.0f || *h <= 0.0f || *w > 65536.0f || *h > 65536.0f) return std::nullopt;
+    return glm::ivec2(static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h)));
+}
 }  // namespace
 
 Texture::Texture(std::string name, bool vector, int width, int height)
@@ -124,8 +174,15 @@ std::shared_ptr<Texture> Texture::FromBytes(std::vector<uint8_t> bytes, std::str
         Log::Warning("Picture '{0}' is cut short: its SVG text does not end with </svg>", name);
         return nullptr;
     }
-    // Of an SVG only the size and opacity are needed now; drawing rasterises it at the size it
-    // is shown.
+    // Of an SVG only the size is needed now, which its root element tells; drawing rasterises
+    // it at the size it is shown (and learns then whether it is opaque).
+    if (svg) {
+        if (auto size = SvgRootSize(bytes)) {
+            std::shared_ptr<Texture> texture(new Texture(std::move(name), true, size->x, size->y));
+            texture->bytes_ = std::move(bytes);
+            return texture;
+        }
+    }
     SDL_Surface* decoded = svg ? ToArgb(DecodeAsIs(bytes)) : Decode(bytes);
     if (!decoded) {
         Log::Warning("Picture '{0}' could not be decoded: {1}", name, IMG_GetError());
