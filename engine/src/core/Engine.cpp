@@ -220,6 +220,9 @@ void Engine::PollWindowEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    if (auto* renderer = GetSystem<Renderer>()) renderer->Invalidate();
+                }
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SetScreenSize(event.window.data1, event.window.data2);
                 }

@@ -61,13 +61,10 @@ double RealClock::Now() {
 }
 
 void RealClock::WaitUntil(double seconds) {
+    // Sleeping the whole way: the system wakes the thread within a fraction of a millisecond,
+    // and a frame that waits costs no processor time.
     double remaining = seconds - Now();
-    if (remaining <= 0) return;
-    // Sleep most of the way, then spin briefly for an even frame rhythm.
-    if (remaining > 0.002) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(remaining - 0.001));
-    }
-    while (Now() < seconds) std::this_thread::yield();
+    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
 }
 
 }  // namespace engine

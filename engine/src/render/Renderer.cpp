@@ -52,6 +52,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     if (!ttfStarted_) Log::Error("Text is unavailable: {0}", TTF_GetError());
     cache_ = std::make_unique<ResourceCache>(Application::ResourcesPath());
     if (!engine_.Config().headless) CreateWindowDevice();
+    skipUnchanged_ = window_ != nullptr;
     if (!device_) CreateHeadlessDevice(engine_.GetState().width, engine_.GetState().height);
 }
 
@@ -168,9 +169,37 @@ void Renderer::Render() {
     if (!device_) return;
     MatchScreenSize();
     if (!device_) return;
+    bool screenshotDue = !pendingShots_.empty() || periodicInterval_ > 0;
+    if (skipUnchanged_ && !screenshotDue && SameAsLastFrame()) return;
     DrawScene();
     WriteDueScreenshots();
     SDL_RenderPresent(device_.get());
+    ++presentedFrames_;
+}
+
+bool Renderer::SameAsLastFrame() {
+    constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+    signature_ = kFnvOffset;
+    Sign(&width_, sizeof width_);
+    Sign(&height_, sizeof height_);
+    signing_ = true;
+    DrawScene();
+    signing_ = false;
+    bool same = !invalid_ && signature_ == lastSignature_;
+    lastSignature_ = signature_;
+    invalid_ = false;
+    return same;
+}
+
+void Renderer::Sign(const void* bytes, size_t size) {
+    constexpr uint64_t kFnvPrime = 1099511628211ull;
+    const auto* byte = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < size; ++i) signature_ = (signature_ ^ byte[i]) * kFnvPrime;
+}
+
+void Renderer::SignTexture(const Texture* texture) {
+    uint64_t serial = texture ? texture->Serial() : 0;
+    Sign(&serial, sizeof serial);
 }
 
 void Renderer::DrawScene() {
@@ -188,9 +217,13 @@ void Renderer::DrawScene() {
 
     Camera* camera = MainCamera();
     SDL_Color clear = ToSdlColor(camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1));
-    SDL_RenderSetClipRect(device_.get(), nullptr);
-    SDL_SetRenderDrawColor(device_.get(), clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(device_.get());
+    if (signing_) {
+        Sign(&clear, sizeof clear);
+    } else {
+        SDL_RenderSetClipRect(device_.get(), nullptr);
+        SDL_SetRenderDrawColor(device_.get(), clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(device_.get());
+    }
     if (camera) {
         glm::mat4 worldToScreen = camera->WorldToScreenMatrix();
         for (SpriteRenderer* sprite : sprites_) sprite->Draw(*this, worldToScreen);
@@ -201,7 +234,7 @@ void Renderer::DrawScene() {
         clips_.clear();
         DrawUiObject(*canvas->GetGameObject(), 1.0f);
     }
-    SDL_RenderSetClipRect(device_.get(), nullptr);
+    if (!signing_) SDL_RenderSetClipRect(device_.get(), nullptr);
 }
 
 void Renderer::CollectDrawables(GameObject& object, bool insideCanvas) {
@@ -279,6 +312,14 @@ bool Renderer::VisibleArea(const Graphic& graphic, glm::vec4& clip, SDL_Rect& ar
 void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showShape, float alpha) {
     glm::vec4 clip;
     SDL_Rect area;
+    if (signing_) {
+        // The same calls as drawing makes, without the layer.
+        Sign(&showShape, sizeof showShape);
+        if (showShape) shape.Draw(*this, alpha);
+        for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
+        shape.Draw(*this, 1.0f);
+        return;
+    }
     if (!maskLayer_ || !maskLayer_->Fits(width_, height_)) {
         maskLayer_ = std::make_unique<MaskLayer>(device_.get(), width_, height_);
     }
@@ -305,6 +346,7 @@ void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showSha
 
 void Renderer::PushClip(const glm::vec4& screenRect) {
     clips_.push_back(clips_.empty() ? screenRect : Intersect(clips_.back(), screenRect));
+    if (signing_) Sign(&clips_.back(), sizeof(glm::vec4));
     ApplyClip();
 }
 
@@ -314,6 +356,7 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
+    if (signing_) return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(device_.get(), nullptr);
         return;
@@ -339,6 +382,13 @@ float Renderer::DrawnScale(const std::array<glm::vec2, 4>& corners,
 
 void Renderer::DrawQuad(Texture* texture, const std::array<glm::vec2, 4>& corners,
                         const glm::vec4& uvRect, const glm::vec4& color) {
+    if (signing_) {
+        SignTexture(texture);
+        Sign(corners.data(), sizeof corners);
+        Sign(&uvRect, sizeof uvRect);
+        Sign(&color, sizeof color);
+        return;
+    }
     std::array<glm::vec2, 4> uvs{glm::vec2(uvRect.x, uvRect.w), glm::vec2(uvRect.x, uvRect.y),
                                  glm::vec2(uvRect.z, uvRect.y), glm::vec2(uvRect.z, uvRect.w)};
     float scale = 1.0f;
@@ -427,6 +477,15 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
                              std::span<const glm::vec2> points, std::span<const glm::vec2> uvs,
                              std::span<const int> indices, const glm::vec4& color) {
     if (!device_ || points.empty() || indices.empty() || color.a <= 0.0f) return;
+    if (signing_) {
+        SignTexture(texture);
+        Sign(&textureScale, sizeof textureScale);
+        Sign(points.data(), points.size_bytes());
+        Sign(uvs.data(), uvs.size_bytes());
+        Sign(indices.data(), indices.size_bytes());
+        Sign(&color, sizeof color);
+        return;
+    }
     // Whatever lies wholly off screen costs nothing.
     glm::vec2 low = points[0], high = points[0];
     for (const auto& point : points) {

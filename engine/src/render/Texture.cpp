@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -154,10 +155,15 @@ std::optional<glm::ivec2> SvgRootSize(const std::vector<uint8_t>& bytes) {
     if (!w || !h || *w <= 0.0f || *h <= 0.0f || *w > 65536.0f || *h > 65536.0f) return std::nullopt;
     return glm::ivec2(static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h)));
 }
+std::atomic<uint64_t> gLastSerial{0};
 }  // namespace
 
 Texture::Texture(std::string name, bool vector, int width, int height)
-    : name_(std::move(name)), vector_(vector), width_(width), height_(height) {}
+    : name_(std::move(name)),
+      serial_(++gLastSerial),
+      vector_(vector),
+      width_(width),
+      height_(height) {}
 
 Texture::~Texture() {
     DropRasters();

@@ -88,6 +88,16 @@ public:
     // default). Off, every quad goes as triangles, exactly as on a graphics card.
     void SetRectangleBlits(bool enabled) { rectangleBlits_ = enabled; }
 
+    // Whether a frame that would draw exactly what the last one drew is neither drawn nor
+    // presented again (the default with a window; headless frames are always drawn, for
+    // screenshots). What is drawn is compared by the pictures, places, colours and clips handed
+    // to the drawing calls, gathered in a pass that draws nothing.
+    void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // The next frame is drawn whatever it holds (the window was uncovered, say).
+    void Invalidate() { invalid_ = true; }
+    // Frames drawn and presented so far.
+    uint64_t PresentedFrames() const { return presentedFrames_; }
+
     // Size of the drawing area in screen pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -106,6 +116,10 @@ private:
     void AdoptDevice(SDL_Renderer* device);
     void MatchScreenSize();
     void DrawScene();
+    // Whether this frame draws what the last one drew (gathered without drawing).
+    bool SameAsLastFrame();
+    void Sign(const void* bytes, size_t size);
+    void SignTexture(const Texture* texture);
     void CollectDrawables(GameObject& object, bool insideCanvas);
     void DrawWorld();
     void DrawUiObject(GameObject& object, float alpha);
@@ -146,6 +160,12 @@ private:
     // While a mask's shape is drawn on a device that blends it itself: the SDL blend mode that
     // multiplies alpha; 0 otherwise.
     int blendOverride_ = 0;
+    bool skipUnchanged_ = false;
+    bool signing_ = false;  // the pass that gathers what a frame draws, drawing nothing
+    bool invalid_ = true;
+    uint64_t signature_ = 0;
+    uint64_t lastSignature_ = 0;
+    uint64_t presentedFrames_ = 0;
     std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
     uint64_t nextWorldDrawer_ = 1;
 

@@ -32,6 +32,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Unique to this picture among every picture made in this run (addresses may be reused).
+    uint64_t Serial() const { return serial_; }
     // Native size in pixels (for an SVG, its own width and height).
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -74,6 +76,7 @@ private:
     SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface);
 
     std::string name_;
+    uint64_t serial_;
     bool vector_;
     int width_;
     int height_;
