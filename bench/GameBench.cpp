@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "framework/navigation/PageBase.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/application/GameScenes.h"
+#include "game/scripting/Finger.h"
 #include "library/effects/SpriteAnimator.h"
 
 namespace {
@@ -85,6 +87,123 @@ void BM_AppleSceneFrame(benchmark::State& state) {
     state.counters["apples"] = static_cast<double>(animators.size());
 }
 BENCHMARK(BM_AppleSceneFrame)->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Game time passes frame by frame (the headless clock does not wait).
+void RunSeconds(engine::Engine& engine, double seconds) { engine.Run(seconds); }
+
+void OpenActivity(engine::Engine& engine, int activity) {
+    std::string name = std::to_string(activity);
+    const auto* link = game::CustomNavigationController::GetPageByName(name);
+    framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
+    RunUntilPage(engine, name);
+}
+
+// Taps the centre of an object as a finger would; false when it is not on screen.
+bool Tap(engine::Engine& engine, const std::string& name) {
+    auto centre = game::Finger::CentreOf(name);
+    if (!centre) return false;
+    game::Finger finger;
+    finger.Tap(*centre);
+    while (finger.Busy()) {
+        finger.Step();
+        engine.Frame();
+    }
+    return true;
+}
+
+// The median and 99th percentile of the wall time of `frames` frames, as counters.
+void MeasureFrames(benchmark::State& state, engine::Engine& engine, int frames = 300) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        Clock::time_point start = Clock::now();
+        engine.Frame();
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+
+// The frame cost of a page at rest, software rendering at 1920 x 1080: the main menu, the
+// level selection over it, activity 1's win window, and every activity as it starts (its idle
+// animations running).
+void BM_FrameMainMenu(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    RunSeconds(*engine, 2.0);
+    for (auto _ : state) MeasureFrames(state, *engine);
+}
+BENCHMARK(BM_FrameMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameLevelSelection(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    RunSeconds(*engine, 2.0);
+    if (!Tap(*engine, "PlayButton")) state.SkipWithError("no play button");
+    RunSeconds(*engine, 1.0);
+    for (auto _ : state) MeasureFrames(state, *engine);
+}
+BENCHMARK(BM_FrameLevelSelection)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWinWindow(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    OpenActivity(*engine, 1);
+    RunSeconds(*engine, 1.0);
+    if (!Tap(*engine, "Apple_1")) state.SkipWithError("no apple");
+    for (int frame = 0; frame < 600 && !engine::GameObject::Find("WinWindow"); ++frame) {
+        engine->Frame();
+    }
+    if (!engine::GameObject::Find("WinWindow")) state.SkipWithError("no win window");
+    RunSeconds(*engine, 1.0);
+    for (auto _ : state) MeasureFrames(state, *engine);
+}
+BENCHMARK(BM_FrameWinWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameActivity(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    OpenActivity(*engine, static_cast<int>(state.range(0)));
+    RunSeconds(*engine, 1.0);
+    for (auto _ : state) MeasureFrames(state, *engine);
+}
+BENCHMARK(BM_FrameActivity)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A switch from the main menu into an activity: the wall time it takes beyond its fixed waits
+// (which are game time, skipped by the headless clock) and its longest frame.
+void BM_SceneSwitch(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    RunSeconds(*engine, 2.0);
+    const int activity = static_cast<int>(state.range(0));
+    const std::string name = std::to_string(activity);
+    for (auto _ : state) {
+        const auto* link = game::CustomNavigationController::GetPageByName(name);
+        framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
+        double longest = 0.0;
+        Clock::time_point start = Clock::now();
+        for (int frame = 0; frame < 60 * 20 && !PageActive(name); ++frame) {
+            Clock::time_point frameStart = Clock::now();
+            engine->Frame();
+            longest = std::max(longest, Milliseconds(Clock::now() - frameStart));
+        }
+        state.counters["switch_ms"] = Milliseconds(Clock::now() - start);
+        state.counters["longest_frame_ms"] = longest;
+        if (!PageActive(name)) state.SkipWithError("the activity never became active");
+    }
+}
+BENCHMARK(BM_SceneSwitch)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The memory the process holds in RAM, in kilobytes (from /proc/self/statm).
 double ResidentKilobytes() {

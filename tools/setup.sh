@@ -2,7 +2,8 @@
 # Installs what building and running Count Along needs on Debian, quietly,
 # and only what is missing. `tools/setup.sh packaging` adds what making and
 # checking the Debian package needs, `tools/setup.sh format` the format check,
-# `tools/setup.sh sanitizers` the clang sanitizer build; any of them may be given.
+# `tools/setup.sh sanitizers` the clang sanitizer build, `tools/setup.sh bench` the virtual
+# display the benchmarks' window figures use; any of them may be given.
 set -euo pipefail
 
 packages=(
@@ -23,12 +24,16 @@ for extra in "$@"; do
     format)
       packages+=(clang-format)
       ;;
+    bench)
+      # A virtual display for the figures taken in a window.
+      packages+=(xvfb xauth)
+      ;;
     sanitizers)
       # The sanitizer runtimes are only recommended by clang, and recommendations are not installed.
       packages+=(clang libclang-rt-dev)
       ;;
     *)
-      echo "usage: $0 [packaging] [format] [sanitizers]" >&2
+      echo "usage: $0 [packaging] [format] [sanitizers] [bench]" >&2
       exit 2
       ;;
   esac

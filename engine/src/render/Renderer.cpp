@@ -174,7 +174,7 @@ void Renderer::Render() {
     DrawScene();
     WriteDueScreenshots();
     SDL_RenderPresent(device_.get());
-    ++presentedFrames_;
+    if (++presentedFrames_ == 1) Log::Info("First frame presented");
 }
 
 bool Renderer::SameAsLastFrame() {

@@ -57,9 +57,9 @@ TEST_F(UnchangedFrameTest, AStillScreenIsPresentedOnceAndEveryChangeDrawsAgain) 
              GameObject* object = GameObject::CreateUI("Label", canvas->GetTransform());
              PlaceRect(object, {100, 20}, {90, 40});
              label = object->AddComponent<Text>();
-             label->text = "1";
+             label->text.push_back('1');
          }},
-        {"a text", [&] { label->text = "2"; }},
+        {"a text", [&] { label->text.back() = '2'; }},
         {"a fade", [&] { canvas->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
         {"a hidden object", [&] { image->GetGameObject()->SetActive(false); }},
         {"the window uncovered", [&] { renderer->Invalidate(); }},
