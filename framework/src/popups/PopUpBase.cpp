@@ -12,6 +12,7 @@
 #include "framework/animation/Storyboard.h"
 #include "framework/animation/VectorAnimation.h"
 #include "framework/easing/BackEase.h"
+#include "framework/popups/TouchGuard.h"
 
 namespace framework {
 
@@ -37,25 +38,10 @@ engine::Routine PopUpBase::AnimateOpenRoutine() {
     if (AnimateOpenClose && still) AnimateOpen(still);
 }
 
-void PopUpBase::OnEnable() { StartRoutine(GuardTouchesWhileOpening()); }
-
-engine::Routine PopUpBase::GuardTouchesWhileOpening() {
-    engine::Ref<engine::GameObject> guard(TouchGuard());
-    guard->SetActive(true);
-    guard->GetTransform()->SetAsLastSibling();
+void PopUpBase::OnEnable() {
+    // Every touch on the pop-up is caught while it opens: a fly-in's length, or the guard time.
     bool flies = AnimateOpenClose && ObjectForOpenCloseAnimation();
-    co_await engine::Seconds(flies ? AnimationSeconds : TouchGuardSeconds);
-    if (guard) guard->SetActive(false);
-}
-
-engine::GameObject* PopUpBase::TouchGuard() {
-    if (engine::GameObject* guard = _touchGuard.Get()) return guard;
-    engine::GameObject* guard = engine::GameObject::CreateUI("TouchGuard", GetTransform());
-    // Larger than any screen wherever the pop-up stands; invisible, so it is never drawn.
-    static_cast<engine::RectTransform*>(guard->GetTransform())->sizeDelta = {100000.0f, 100000.0f};
-    guard->AddComponent<engine::Image>()->color = glm::vec4(0.0f);
-    _touchGuard = guard;
-    return guard;
+    StartRoutine(TouchGuard::Cover(GetTransform(), flies ? AnimationSeconds : TouchGuardSeconds));
 }
 
 void PopUpBase::RevealHiddenObject() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "framework/popups/TouchGuard.h"
 #include "game/activity/MiniGameController.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
@@ -14,6 +15,10 @@ namespace game {
 void WinWindow::Show() {
     _currentLevelIndex = MiniGameController::CurrentActivityNumber();
     library::BaseViewer::Show();
+}
+
+void WinWindow::OnEnable() {
+    StartRoutine(framework::TouchGuard::Cover(GetTransform(), TouchGuardSeconds));
 }
 
 void WinWindow::NavigateToActivity(int number) {

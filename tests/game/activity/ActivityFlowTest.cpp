@@ -97,4 +97,17 @@ TEST_F(ActivityFlowTest, RestartLoadsTheSameActivityAfresh) {
     }());
 }
 
+// A child still tapping when the win window comes up does not press the button that appears
+// under the finger; a moment later the buttons work.
+TEST_F(ActivityFlowTest, TheWinWindowTakesNoTouchesAsItAppears) {
+    Open(3);
+    ASSERT_TRUE(session.Engine().RunUntil(WinWindowShown, 3.0));
+    ASSERT_TRUE(session.Tap("RestartButton"));
+    session.Engine().Seconds(0.3);
+    EXPECT_TRUE(WinWindowShown()) << "the tap as it appeared restarted the activity";
+    session.Engine().Seconds(game::WinWindow::TouchGuardSeconds);
+    ASSERT_TRUE(session.Tap("RestartButton"));
+    ASSERT_TRUE(session.Engine().RunUntil([] { return !WinWindowShown(); }, 3.0));
+}
+
 }  // namespace

@@ -66,14 +66,10 @@ private:
     // Shows the animation object again if the fly-in still keeps it hidden, calling that
     // fly-in off.
     void RevealHiddenObject();
-    // Catches every touch on the pop-up while it opens: a fly-in's length, or the guard time.
-    engine::Routine GuardTouchesWhileOpening();
-    engine::GameObject* TouchGuard();
 
     std::function<void()> _onPopupDestroy;
     engine::Ref<Storyboard> _openStoryboard;
     engine::Ref<engine::GameObject> _hiddenForOpening;
-    engine::Ref<engine::GameObject> _touchGuard;
 };
 
 }  // namespace framework
