@@ -19,8 +19,8 @@ void CrownInteractableController::Start() {
 void CrownInteractableController::OnDestroy() {
     inventoryController->ItemSelected().Unsubscribe(this,
                                                     &CrownInteractableController::OnItemSelected);
-    inventoryController->ItemCompleted().Unsubscribe(
-        this, &CrownInteractableController::OnItemCompleted);
+    inventoryController->ItemCompleted().Unsubscribe(this,
+                                                     &CrownInteractableController::OnItemCompleted);
     inventoryController->Reset();
 }
 

@@ -24,7 +24,7 @@ constexpr int kSockets = 8;
 const glm::vec2 kCrownPlace{0, -20};
 const glm::vec2 kCrownSize{1200, 620};
 // Five sockets across the crown's body, under its five points, and three in its band.
-const glm::vec2 kSocketPlaces[kSockets] = {{-470, -30}, {-235, -30}, {0, -30},   {235, -30},
+const glm::vec2 kSocketPlaces[kSockets] = {{-470, -30}, {-235, -30},  {0, -30},  {235, -30},
                                            {470, -30},  {-300, -240}, {0, -240}, {300, -240}};
 const glm::vec2 kSocketSize{150, 150};
 constexpr float kStripY = -435.0f;
