@@ -48,9 +48,9 @@ TEST_F(CrownActivityTest, AGemOnItsOwnSocketShowsThereWithItsSoundAndCountsOnce)
     for (int id = 1; id <= 8; ++id) {
         EXPECT_EQ(id, Socket(id)->GetComponent<game::StoneController>()->Id());
         EXPECT_FALSE(IsSet(id)) << "socket " << id << " starts empty";
-        EXPECT_EQ(engine::Resources::LoadSprite("Graphics/8_Crown/crown_stone_" +
-                                                std::to_string(id)),
-                  GemPicture(id)->sprite)
+        EXPECT_EQ(
+            engine::Resources::LoadSprite("Graphics/8_Crown/crown_stone_" + std::to_string(id)),
+            GemPicture(id)->sprite)
             << "socket " << id << " keeps its gem's picture, only see-through";
         EXPECT_TRUE(InStrip(id));
     }
@@ -147,6 +147,25 @@ TEST_F(CrownActivityTest, TheGemsGoInInAnyOrderAndTheEighthBringsTheWinWindow) {
     EXPECT_EQ(8, Plays(kGemPlace));
     ASSERT_TRUE(
         session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
+}
+
+TEST_F(CrownActivityTest, BackWhileAGemIsHeldOverItsSocketLeavesNothingLockedOrCounted) {
+    ASSERT_TRUE(session.Press("Item_6"));
+    ASSERT_TRUE(session.MoveTo(SocketName(6)));
+    session.PressBack();
+    session.Release();
+    ASSERT_TRUE(session.WaitForMenu());
+    EXPECT_EQ(0, Plays(kGemPlace));
+
+    ASSERT_TRUE(session.OpenActivity(8));
+    EXPECT_EQ(0, Count());
+    for (int id = 1; id <= 8; ++id) {
+        EXPECT_TRUE(InStrip(id)) << "gem " << id << " is back in a new strip";
+        EXPECT_FALSE(IsSet(id)) << "socket " << id;
+    }
+    ASSERT_NO_FATAL_FAILURE(Drop(6, 6));
+    EXPECT_TRUE(IsSet(6)) << "the strip of the new crown takes touches";
+    EXPECT_EQ(1, Count());
 }
 
 TEST_F(CrownActivityTest, OnTheFirstPlayTheHandDragsAGemOfTheStrip) {
