@@ -375,6 +375,31 @@ make_hare_caught() {
   finish_effect hare_caught "$w.wav"
 }
 
+# A gem lifted from the strip: a light glassy pluck rising a fifth.
+make_gem_grab() {
+  local w="$WORK/gem_grab"
+  tone "$w.a.wav" 0.12 sine 880/1320 30
+  bell "$w.b.raw.wav" 0.25 2637 38
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.04
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect gem_grab "$w.wav"
+}
+
+# A gem set in its socket: a soft click, then a sparkling rising chime of three bells.
+make_gem_place() {
+  local w="$WORK/gem_place"
+  tone "$w.click.wav" 0.06 triangle 1800:1200 36
+  bell "$w.b1.raw.wav" 0.4 1319 30
+  bell "$w.b2.raw.wav" 0.4 1976 32
+  bell "$w.b3.raw.wav" 0.6 2637 32
+  delayed "$w.b1.wav" "$w.b1.raw.wav" 0.03
+  delayed "$w.b2.wav" "$w.b2.raw.wav" 0.11
+  delayed "$w.b3.wav" "$w.b3.raw.wav" 0.19
+  mix "$w.mix.wav" "$w.click.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.2 reverb 40 40 60
+  finish_effect gem_place "$w.wav"
+}
+
 # With effect names as arguments only those effects are made (and the music is left alone).
 main() {
   if (($# == 0)); then check_tools music; else check_tools effects; fi

@@ -466,6 +466,31 @@ TEST_P(TouchLayoutTest, ActivityTwentyBubblesRiseClearOfTheCorners) {
     EXPECT_EQ(40 * 5, seen) << "five bubbles are in sight all the time";
 }
 
+TEST_P(TouchLayoutTest, ActivityEightCrownSocketsAndTheirStrip) {
+    ASSERT_TRUE(session.OpenActivity(8));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The crown and its eight sockets are whole on the screen and clear of the strip and of the
+    // counter and home button; no socket lies on another (a gem is judged by the socket it is
+    // let go on), and each is big enough for a small finger.
+    std::vector<std::string> names = {"Crown", "InventoryPanel"};
+    for (int id = 1; id <= 8; ++id) names.push_back("Socket_" + std::to_string(id));
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(names));
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    std::vector<glm::vec4> sockets;
+    for (int id = 1; id <= 8; ++id) {
+        const glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(
+            GameObject::Find("Socket_" + std::to_string(id))->GetTransform()));
+        EXPECT_GE(bounds.z - bounds.x, minimum) << "Socket_" << id << " is too small";
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            EXPECT_FALSE(Overlap(bounds, sockets[i]))
+                << "Socket_" << id << " " << Describe(bounds) << " lies on Socket_" << i + 1;
+        }
+        sockets.push_back(bounds);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return screen_rects::ScreenName(info.param); });
 
