@@ -90,6 +90,7 @@ TEST_F(SoundEffectTest, AnEffectWithoutAClipWarnsOnceAndStaysSilent) {
     auto* effect = object->AddComponent<SoundEffect>();
     object->SetActive(true);
     EXPECT_EQ(1, engine.Logs().Count("'Mute bell' has invalid 'clip' value", LogLevel::Warning));
+    engine.Frames(1);  // past the first frame, which the renderer reports
     engine.Logs().Clear();
     effect->Play();
     engine.Frames(1);
