@@ -15,8 +15,8 @@ void RainbowInteractableController::OnStartGame() {
     if (listening_) return;
     inventoryController->ItemSelected().Subscribe(this,
                                                   &RainbowInteractableController::OnItemSelected);
-    inventoryController->ItemCompleted().Subscribe(
-        this, &RainbowInteractableController::OnItemCompleted);
+    inventoryController->ItemCompleted().Subscribe(this,
+                                                   &RainbowInteractableController::OnItemCompleted);
     listening_ = true;
 }
 

@@ -46,9 +46,8 @@ engine::GameObject* CreateBand(int id, engine::Transform* parent,
                                const engine::Ref<library::SoundEffect>& paint) {
     // The band is invisible until painted; it never takes touches (a pot paints it wherever
     // the pot is let go).
-    engine::Image* image =
-        SceneKit::CreateImage("Band_" + std::to_string(id), parent,
-                              {.position = kRainbowCentre, .size = kRainbowSize});
+    engine::Image* image = SceneKit::CreateImage(
+        "Band_" + std::to_string(id), parent, {.position = kRainbowCentre, .size = kRainbowSize});
     image->raycastTarget = false;
     engine::GameObject* band = image->GetGameObject();
     auto* logic = band->AddComponent<RainbowColorController>();
@@ -60,11 +59,11 @@ engine::GameObject* CreateBand(int id, engine::Transform* parent,
 
 void CreateNumber(int id, engine::Transform* parent) {
     const float middle = kOuterRadius - kBandWidth * (static_cast<float>(id) - 0.5f);
-    engine::Image* number = SceneKit::CreateImage(
-        "Number_" + std::to_string(id), parent,
-        {.picture = "Graphics/Common/Digits/" + std::to_string(id),
-         .position = {0, kArcCentreY + middle},
-         .size = kNumberSize});
+    engine::Image* number =
+        SceneKit::CreateImage("Number_" + std::to_string(id), parent,
+                              {.picture = "Graphics/Common/Digits/" + std::to_string(id),
+                               .position = {0, kArcCentreY + middle},
+                               .size = kNumberSize});
     number->raycastTarget = false;
 }
 }  // namespace

@@ -11,8 +11,8 @@
 namespace game {
 
 const std::array<std::string, 7> RainbowViewer::_spawnedColorsSpritePathes = {
-    "Graphics/7_Rainbow/red",  "Graphics/7_Rainbow/orange", "Graphics/7_Rainbow/yellow",
-    "Graphics/7_Rainbow/green", "Graphics/7_Rainbow/azur",  "Graphics/7_Rainbow/blue",
+    "Graphics/7_Rainbow/red",   "Graphics/7_Rainbow/orange", "Graphics/7_Rainbow/yellow",
+    "Graphics/7_Rainbow/green", "Graphics/7_Rainbow/azur",   "Graphics/7_Rainbow/blue",
     "Graphics/7_Rainbow/purple"};
 
 void RainbowViewer::Awake() {
