@@ -36,6 +36,12 @@ const glm::vec2 kNumberSize{40, 53};
 constexpr float kFillSpeed = 0.8f;
 constexpr float kStripY = -435.0f;
 
+// `prefix` followed by the number, built by appending.
+std::string Numbered(std::string prefix, int id) {
+    prefix += std::to_string(id);
+    return prefix;
+}
+
 library::SoundEffect* AddSound(engine::GameObject* object, const std::string& clip) {
     auto* sound = object->AddComponent<library::SoundEffect>();
     sound->clip = engine::AudioClip::Load(clip);
@@ -47,7 +53,7 @@ engine::GameObject* CreateBand(int id, engine::Transform* parent,
     // The band is invisible until painted; it never takes touches (a pot paints it wherever
     // the pot is let go).
     engine::Image* image = SceneKit::CreateImage(
-        "Band_" + std::to_string(id), parent, {.position = kRainbowCentre, .size = kRainbowSize});
+        Numbered("Band_", id), parent, {.position = kRainbowCentre, .size = kRainbowSize});
     image->raycastTarget = false;
     engine::GameObject* band = image->GetGameObject();
     auto* logic = band->AddComponent<RainbowColorController>();
@@ -60,8 +66,8 @@ engine::GameObject* CreateBand(int id, engine::Transform* parent,
 void CreateNumber(int id, engine::Transform* parent) {
     const float middle = kOuterRadius - kBandWidth * (static_cast<float>(id) - 0.5f);
     engine::Image* number =
-        SceneKit::CreateImage("Number_" + std::to_string(id), parent,
-                              {.picture = "Graphics/Common/Digits/" + std::to_string(id),
+        SceneKit::CreateImage(Numbered("Number_", id), parent,
+                              {.picture = Numbered("Graphics/Common/Digits/", id),
                                .position = {0, kArcCentreY + middle},
                                .size = kNumberSize});
     number->raycastTarget = false;

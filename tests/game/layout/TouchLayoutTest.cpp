@@ -475,15 +475,15 @@ TEST_P(TouchLayoutTest, ActivitySevenRainbowAndItsPots) {
     // clear of the strip the pots come from and of the counter and home button.
     std::vector<std::string> mustShow = {"RainbowOutline", "InventoryPanel"};
     for (int band = 1; band <= 7; ++band) {
-        mustShow.push_back("Band_" + std::to_string(band));
-        mustShow.push_back("Number_" + std::to_string(band));
+        mustShow.push_back(std::string("Band_").append(std::to_string(band)));
+        mustShow.push_back(std::string("Number_").append(std::to_string(band)));
     }
     ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
     const glm::vec4 strip = Bounds(
         static_cast<engine::RectTransform*>(GameObject::Find("InventoryPanel")->GetTransform()));
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
     for (int pot = 1; pot <= 7; ++pot) {
-        GameObject* item = GameObject::Find("Item_" + std::to_string(pot));
+        GameObject* item = GameObject::Find(std::string("Item_").append(std::to_string(pot)));
         ASSERT_NE(nullptr, item) << "pot " << pot;
         const glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(item->GetTransform()));
         EXPECT_TRUE(Inside(bounds, strip))

@@ -18,6 +18,12 @@ using engine::GameObject;
 namespace {
 
 const char* const kBandPictures[] = {"red", "orange", "yellow", "green", "azur", "blue", "purple"};
+// `prefix` followed by the number, built by appending.
+std::string Numbered(std::string prefix, int id) {
+    prefix += std::to_string(id);
+    return prefix;
+}
+
 // A little more than the 1.25 seconds a band takes to fill.
 constexpr double kFillSeconds = 1.4;
 
@@ -27,14 +33,14 @@ class RainbowActivityTest
     : public testkit::ActivityFixture<7, game::RainbowInteractableController> {
 protected:
     static game::RainbowColorController* Band(int id) {
-        GameObject* object = GameObject::Find("Band_" + std::to_string(id));
+        GameObject* object = GameObject::Find(Numbered("Band_", id));
         return object ? object->GetComponent<game::RainbowColorController>() : nullptr;
     }
     static engine::Image* Picture(int id) {
-        return GameObject::Find("Band_" + std::to_string(id))->GetComponent<engine::Image>();
+        return GameObject::Find(Numbered("Band_", id))->GetComponent<engine::Image>();
     }
     static game::RainbowViewer* Viewer(int id) {
-        return GameObject::Find("Band_" + std::to_string(id))->GetComponent<game::RainbowViewer>();
+        return GameObject::Find(Numbered("Band_", id))->GetComponent<game::RainbowViewer>();
     }
     static bool InStrip(int pot) {
         GameObject* item = Item(pot);
@@ -45,7 +51,7 @@ protected:
                Picture(id)->color.a == 0.0f && !Viewer(id)->IsFilling();
     }
     void Drop(int pot, const std::string& target) {
-        ASSERT_TRUE(session.Drag("Item_" + std::to_string(pot), target))
+        ASSERT_TRUE(session.Drag(Numbered("Item_", pot), target))
             << "Item_" << pot << " or " << target << " is not on screen";
     }
 };
@@ -79,7 +85,7 @@ TEST_F(RainbowActivityTest, APotPaintsTheBandOfItsColourWhereverItIsLetGo) {
     int painted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        session.DragAt(*game::Finger::CentreOf("Item_" + std::to_string(c.pot)), c.release);
+        session.DragAt(*game::Finger::CentreOf(Numbered("Item_", c.pot)), c.release);
         ++painted;
         EXPECT_TRUE(Band(c.pot)->IsColored);
         EXPECT_EQ(engine::Resources::LoadSprite(std::string("Graphics/7_Rainbow/") +
@@ -170,7 +176,7 @@ TEST_F(RainbowActivityTest, PotsLetGoWhileBandsFillCountEachBandOnceAndTheSevent
     for (int pot : order) {
         ASSERT_NO_FATAL_FAILURE(Drop(pot, "Number_1"));
         // A tap on the band being filled does nothing.
-        ASSERT_TRUE(session.Tap("Number_" + std::to_string(pot)));
+        ASSERT_TRUE(session.Tap(Numbered("Number_", pot)));
     }
     session.Engine().Seconds(kFillSeconds);
     ASSERT_EQ(6, Count());
@@ -181,7 +187,7 @@ TEST_F(RainbowActivityTest, PotsLetGoWhileBandsFillCountEachBandOnceAndTheSevent
         session.Engine().RunUntil([] { return GameObject::Find("WinWindow") != nullptr; }, 5.0));
     EXPECT_EQ(7, Count());
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(1, session.Logs().Count("Counter shows " + std::to_string(n))) << n;
+        EXPECT_EQ(1, session.Logs().Count(Numbered("Counter shows ", n))) << n;
         EXPECT_EQ(1.0f, Picture(n)->fillAmount) << "band " << n;
     }
     EXPECT_EQ(7, Plays("Sounds/Effects/paint_brush"));
