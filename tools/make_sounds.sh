@@ -398,6 +398,27 @@ make_gem_place() {
   mix "$w.mix.wav" "$w.click.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
   sox "$w.mix.wav" "$w.wav" pad 0 0.2 reverb 40 40 60
   finish_effect gem_place "$w.wav"
+# A tin paint pot lifted off the shelf: a bright metallic clink with a lower ring under it,
+# then the softer knock of its handle.
+make_pot_grab() {
+  local w="$WORK/pot_grab"
+  tone "$w.clink.wav" 0.22 sine 2350 30
+  tone "$w.ring.wav" 0.3 sine 1180 26
+  tone "$w.knock.raw.wav" 0.08 triangle 520:380 30
+  delayed "$w.knock.wav" "$w.knock.raw.wav" 0.09
+  mix "$w.wav" -v 0.5 "$w.clink.wav" -v 0.35 "$w.ring.wav" -v 0.4 "$w.knock.wav"
+  finish_effect pot_grab "$w.wav"
+}
+
+# A wide brush sweeping paint across the sky: soft filtered noise that swells and fades
+# over about a second, with a faint rising tone in it.
+make_paint_brush() {
+  local w="$WORK/paint_brush"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.noise.wav" synth 1.1 pinknoise \
+    lowpass 1800 highpass 300 gain -8 fade q 0.35 1.1 0.5
+  sox -n -r "$RATE" -c 1 -b 16 "$w.tone.wav" synth 1.1 sine 420:640 gain -14 fade q 0.3 1.1 0.5
+  mix "$w.wav" "$w.noise.wav" "$w.tone.wav"
+  finish_effect paint_brush "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

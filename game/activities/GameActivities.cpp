@@ -7,6 +7,7 @@
 #include "05-train/TrainScene.h"
 #include "06-parking/ParkingScene.h"
 #include "08-crown/CrownScene.h"
+#include "07-rainbow/RainbowScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -21,6 +22,7 @@ ActivityTable GameActivities() {
     table.push_back({5, BuildTrainScene});
     table.push_back({6, BuildParkingScene});
     table.push_back({8, BuildCrownScene});
+    table.push_back({7, BuildRainbowScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

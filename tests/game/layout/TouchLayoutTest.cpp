@@ -488,6 +488,30 @@ TEST_P(TouchLayoutTest, ActivityEightCrownSocketsAndTheirStrip) {
                 << "Socket_" << id << " " << Describe(bounds) << " lies on Socket_" << i + 1;
         }
         sockets.push_back(bounds);
+TEST_P(TouchLayoutTest, ActivitySevenRainbowAndItsPots) {
+    ASSERT_TRUE(session.OpenActivity(7));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The rainbow the child paints, its numbers and the seven pots are whole on the screen and
+    // clear of the strip the pots come from and of the counter and home button.
+    std::vector<std::string> mustShow = {"RainbowOutline", "InventoryPanel"};
+    for (int band = 1; band <= 7; ++band) {
+        mustShow.push_back(std::string("Band_").append(std::to_string(band)));
+        mustShow.push_back(std::string("Number_").append(std::to_string(band)));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
+    const glm::vec4 strip = Bounds(
+        static_cast<engine::RectTransform*>(GameObject::Find("InventoryPanel")->GetTransform()));
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    for (int pot = 1; pot <= 7; ++pot) {
+        GameObject* item = GameObject::Find(std::string("Item_").append(std::to_string(pot)));
+        ASSERT_NE(nullptr, item) << "pot " << pot;
+        const glm::vec4 bounds = Bounds(static_cast<engine::RectTransform*>(item->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, strip))
+            << "pot " << pot << " " << Describe(bounds) << " is not shown whole in the strip";
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum - 0.5f)
+            << "pot " << pot << " is too small";
     }
 }
 
