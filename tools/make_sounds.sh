@@ -375,6 +375,15 @@ make_hare_caught() {
   finish_effect hare_caught "$w.wav"
 }
 
+# A food picked up from the strip: a soft rustle of paper with a quick rising "bloop".
+make_food_grab() {
+  local w="$WORK/food_grab"
+  tone "$w.a.wav" 0.16 sine 380/760 26
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.1 pinknoise gain -12 sinc 2000-7000 fade q 0.01 0.1 0.07
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect food_grab "$w.wav"
+}
+
 # With effect names as arguments only those effects are made (and the music is left alone).
 main() {
   if (($# == 0)); then check_tools music; else check_tools effects; fi
