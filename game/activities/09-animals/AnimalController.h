@@ -16,7 +16,7 @@ namespace game {
 // its eyes and chews for a while.
 class AnimalController : public engine::MonoBehaviour, public IInteractable {
 public:
-    static constexpr int CHEWING_COUNT = 5;         // chewing movements per food
+    static constexpr int CHEWING_COUNT = 5;        // chewing movements per food
     static constexpr double CHEWING_DELAY = 0.25;  // each mouth-open and mouth-shut phase
 
     // The base id of the food this animal eats.

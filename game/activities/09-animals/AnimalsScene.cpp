@@ -56,8 +56,8 @@ glm::vec2 AnimalPosition(int index) {
 // A picture drawn over the whole animal, hidden until the animal chews.
 engine::Image* CreateOverlay(const std::string& name, const std::string& picture,
                              engine::GameObject* animal) {
-    engine::Image* overlay =
-        SceneKit::CreateImage(name, animal->GetTransform(), {.picture = picture, .size = kAnimalSize});
+    engine::Image* overlay = SceneKit::CreateImage(name, animal->GetTransform(),
+                                                   {.picture = picture, .size = kAnimalSize});
     overlay->raycastTarget = false;
     overlay->GetGameObject()->SetActive(false);
     return overlay;
