@@ -20,8 +20,7 @@ namespace {
 
 // The farmyard of activity 9, played by the test's finger. Item_N is food N of the strip and
 // Animal_N the animal that wants it.
-class AnimalsActivityTest
-    : public testkit::ActivityFixture<9, game::AnimalInteractableController> {
+class AnimalsActivityTest : public testkit::ActivityFixture<9, game::AnimalInteractableController> {
 protected:
     static game::AnimalController* Animal(int food) {
         GameObject* object = GameObject::Find("Animal_" + std::to_string(food));
@@ -38,7 +37,8 @@ protected:
         return item && item->GetTransform()->Parent()->GetGameObject()->Name() == "InventoryGrid";
     }
     void Drop(int food, int animal) {
-        ASSERT_TRUE(session.Drag("Item_" + std::to_string(food), "Animal_" + std::to_string(animal)))
+        ASSERT_TRUE(
+            session.Drag("Item_" + std::to_string(food), "Animal_" + std::to_string(animal)))
             << "Item_" << food << " or Animal_" << animal << " is not on screen";
     }
 };
@@ -87,8 +87,7 @@ TEST_F(AnimalsActivityTest, AFedAnimalShowsItsFedPictureAndChewsFiveTimesWithIts
     EXPECT_FALSE(Shown(7, "Mouth"));
     ASSERT_NO_FATAL_FAILURE(Drop(7, 7));
     const double fed = engine::Time::TimeSinceStart();
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/squirrel_fed"),
-              Picture(7)->sprite);
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/squirrel_fed"), Picture(7)->sprite);
     // Watch the mouth and the eyes through the chewing.
     int openings = 0;
     bool wasOpen = false;
@@ -109,8 +108,7 @@ TEST_F(AnimalsActivityTest, AFedAnimalShowsItsFedPictureAndChewsFiveTimesWithIts
     EXPECT_GE(eyesOpenedAt, 2.5 - 1.0 / 60);
     EXPECT_LE(eyesOpenedAt, 2.5 + 10.5 / 60);
     EXPECT_FALSE(Animal(7)->IsChewing());
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/squirrel_fed"),
-              Picture(7)->sprite)
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/squirrel_fed"), Picture(7)->sprite)
         << "it stays fed";
     EXPECT_EQ(1, Count());
 }
@@ -130,8 +128,7 @@ TEST_F(AnimalsActivityTest, AnAnimalWithoutItsChewingPicturesStillEatsAndCounts)
     ASSERT_NO_FATAL_FAILURE(Drop(6, 6));
     EXPECT_EQ(1, Count()) << "a missing picture must not keep the activity from being won";
     EXPECT_EQ(nullptr, Item(6));
-    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/hedgehog_fed"),
-              Picture(6)->sprite);
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/hedgehog_fed"), Picture(6)->sprite);
     EXPECT_FALSE(Shown(6, "Eyelids")) << "no chewing without a mouth";
     EXPECT_EQ(1, session.Logs().Count("has no mouth or eyelids"));
 }
