@@ -8,12 +8,15 @@ namespace game {
 
 void AnimalController::Feed(int) {
     ++currentFoodEated;
-    // Counted at the moment of eating, exactly once, whatever the chewing shows: an animal
-    // whose pictures are missing must not keep the activity from being won.
-    const bool full = currentFoodEated == foodCount;
-    if (full) completed_.Raise();
-    StartRoutine(Chewing());
-    if (full) FeedCompleted.Raise();
+    // Counted once, at the food that makes the animal full, whatever the chewing shows: an
+    // animal whose pictures are missing must not keep the activity from being won.
+    const bool becameFull = !full_ && currentFoodEated >= foodCount;
+    full_ = full_ || becameFull;
+    if (becameFull) completed_.Raise();
+    // A food eaten while chewing starts the chewing over rather than running two at once.
+    StopRoutine(chewingRoutine_);
+    chewingRoutine_ = StartRoutine(Chewing());
+    if (becameFull) FeedCompleted.Raise();
 }
 
 engine::Routine AnimalController::Chewing() {

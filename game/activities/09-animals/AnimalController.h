@@ -31,6 +31,7 @@ public:
 
     int FoodId() const { return foodId; }
     int FoodsEaten() const { return currentFoodEated; }
+    bool IsFull() const { return full_; }
     bool IsChewing() const { return chewing_; }
 
     engine::Event<>& Completed() override { return completed_; }
@@ -47,7 +48,9 @@ private:
 
     engine::Event<> completed_;
     int currentFoodEated = 0;
+    bool full_ = false;
     bool chewing_ = false;
+    engine::RoutineHandle chewingRoutine_{};
 };
 
 }  // namespace game

@@ -133,6 +133,39 @@ TEST_F(AnimalsActivityTest, AnAnimalWithoutItsChewingPicturesStillEatsAndCounts)
     EXPECT_EQ(1, session.Logs().Count("has no mouth or eyelids"));
 }
 
+TEST_F(AnimalsActivityTest, AnAnimalThatNeedsTwoFoodsCountsOnceAtTheSecondAndChewsAfresh) {
+    game::AnimalController* cow = Animal(1);
+    cow->foodCount = 2;
+    int completions = 0;
+    int fullNotices = 0;
+    cow->Completed().Subscribe([&] { ++completions; });
+    cow->FeedCompleted.Subscribe([&] { ++fullNotices; });
+    cow->Feed(1);
+    EXPECT_EQ(0, completions);
+    EXPECT_FALSE(cow->IsFull());
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/cow"), Picture(1)->sprite);
+    session.Engine().Seconds(2.0);
+    ASSERT_TRUE(cow->IsChewing());
+    cow->Feed(1);
+    EXPECT_EQ(1, completions);
+    EXPECT_EQ(1, fullNotices);
+    EXPECT_EQ(1, Count());
+    EXPECT_EQ(engine::Resources::LoadSprite("Graphics/9_Animals/cow_fed"), Picture(1)->sprite);
+    // The second food's chewing runs its full length from the second food on.
+    session.Engine().Seconds(2.3);
+    EXPECT_TRUE(cow->IsChewing());
+    EXPECT_TRUE(Shown(1, "Eyelids"));
+    session.Engine().Seconds(0.5);
+    EXPECT_FALSE(cow->IsChewing());
+    EXPECT_FALSE(Shown(1, "Eyelids"));
+    EXPECT_FALSE(Shown(1, "Mouth"));
+    // A full animal given more counts nothing more.
+    cow->Feed(1);
+    EXPECT_EQ(1, completions);
+    EXPECT_EQ(1, fullNotices);
+    EXPECT_EQ(1, Count());
+}
+
 TEST_F(AnimalsActivityTest, TheNinthAnimalWinsWhileItChewsAndTheWinWindowFollowsASecondLater) {
     for (int food = 1; food <= 8; ++food) ASSERT_NO_FATAL_FAILURE(Drop(food, food));
     session.Engine().Seconds(3.0);
