@@ -1,5 +1,6 @@
 #include "AnimalsScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "AnimalController.h"
@@ -65,7 +66,8 @@ engine::Image* CreateOverlay(const std::string& name, const std::string& picture
 
 engine::GameObject* CreateAnimal(int index, engine::Transform* parent) {
     const AnimalDef& def = kAnimals[index];
-    const std::string name = "Animal_" + std::to_string(def.food);
+    std::string name = "Animal_";
+    name += std::to_string(def.food);
     const std::string picture = kFolder + def.picture;
     // The animal's picture receives the drops.
     engine::Image* image = SceneKit::CreateImage(

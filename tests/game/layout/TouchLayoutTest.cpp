@@ -474,7 +474,10 @@ TEST_P(TouchLayoutTest, ActivityNineAnimalsAndTheirFoodStrip) {
     // The nine animals are whole on the screen, apart from each other (a food goes to the
     // animal it is let go on), and clear of the strip and of the counter and home button.
     std::vector<std::string> names;
-    for (int food = 1; food <= 9; ++food) names.push_back("Animal_" + std::to_string(food));
+    for (int food = 1; food <= 9; ++food) {
+        names.emplace_back("Animal_");
+        names.back() += std::to_string(food);
+    }
     ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(names));
     std::vector<glm::vec4> animals;
     for (const std::string& name : names) {

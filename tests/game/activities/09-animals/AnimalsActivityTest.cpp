@@ -22,23 +22,28 @@ namespace {
 // Animal_N the animal that wants it.
 class AnimalsActivityTest : public testkit::ActivityFixture<9, game::AnimalInteractableController> {
 protected:
+    // PREFIX_N, the name of thing N.
+    static std::string Named(const char* prefix, int number) {
+        std::string name = prefix;
+        name += std::to_string(number);
+        return name;
+    }
     static game::AnimalController* Animal(int food) {
-        GameObject* object = GameObject::Find("Animal_" + std::to_string(food));
+        GameObject* object = GameObject::Find(Named("Animal_", food));
         return object ? object->GetComponent<game::AnimalController>() : nullptr;
     }
     static engine::Image* Picture(int food) {
-        return GameObject::Find("Animal_" + std::to_string(food))->GetComponent<engine::Image>();
+        return GameObject::Find(Named("Animal_", food))->GetComponent<engine::Image>();
     }
     static bool Shown(int food, const std::string& part) {
-        return GameObject::Find("Animal_" + std::to_string(food) + "_" + part) != nullptr;
+        return GameObject::Find(Named("Animal_", food) + "_" + part) != nullptr;
     }
     static bool InStrip(int food) {
         GameObject* item = Item(food);
         return item && item->GetTransform()->Parent()->GetGameObject()->Name() == "InventoryGrid";
     }
     void Drop(int food, int animal) {
-        ASSERT_TRUE(
-            session.Drag("Item_" + std::to_string(food), "Animal_" + std::to_string(animal)))
+        ASSERT_TRUE(session.Drag(Named("Item_", food), Named("Animal_", animal)))
             << "Item_" << food << " or Animal_" << animal << " is not on screen";
     }
 };
@@ -61,7 +66,7 @@ TEST_F(AnimalsActivityTest, AnAnimalEatsOnlyItsOwnFoodAndEveryOtherDropGoesBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.animal == 0) {
-            session.DragAt(*game::Finger::CentreOf("Item_" + std::to_string(c.food)), {960, 1000});
+            session.DragAt(*game::Finger::CentreOf(Named("Item_", c.food)), {960, 1000});
         } else {
             ASSERT_NO_FATAL_FAILURE(Drop(c.food, c.animal));
         }
