@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/inventory/InventoryViewer.h"
 #include "game/scripting/Finger.h"
 #include "game/tutorial/AnimationPlayer.h"
 #include "game/tutorial/TutorialController.h"
