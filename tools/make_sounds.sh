@@ -419,6 +419,13 @@ make_paint_brush() {
   sox -n -r "$RATE" -c 1 -b 16 "$w.tone.wav" synth 1.1 sine 420:640 gain -14 fade q 0.3 1.1 0.5
   mix "$w.wav" "$w.noise.wav" "$w.tone.wav"
   finish_effect paint_brush "$w.wav"
+# A food picked up from the strip: a soft rustle of paper with a quick rising "bloop".
+make_food_grab() {
+  local w="$WORK/food_grab"
+  tone "$w.a.wav" 0.16 sine 380/760 26
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.1 pinknoise gain -12 sinc 2000-7000 fade q 0.01 0.1 0.07
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect food_grab "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

@@ -8,6 +8,7 @@
 #include "06-parking/ParkingScene.h"
 #include "08-crown/CrownScene.h"
 #include "07-rainbow/RainbowScene.h"
+#include "09-animals/AnimalsScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -23,6 +24,7 @@ ActivityTable GameActivities() {
     table.push_back({6, BuildParkingScene});
     table.push_back({8, BuildCrownScene});
     table.push_back({7, BuildRainbowScene});
+    table.push_back({9, BuildAnimalsScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

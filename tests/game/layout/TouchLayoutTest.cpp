@@ -513,6 +513,33 @@ TEST_P(TouchLayoutTest, ActivitySevenRainbowAndItsPots) {
         EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum - 0.5f)
             << "pot " << pot << " is too small";
     }
+TEST_P(TouchLayoutTest, ActivityNineAnimalsAndTheirFoodStrip) {
+    ASSERT_TRUE(session.OpenActivity(9));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    ExpectNothingNeededOverlaps();
+    // The nine animals are whole on the screen, apart from each other (a food goes to the
+    // animal it is let go on), and clear of the strip and of the counter and home button.
+    std::vector<std::string> names;
+    for (int food = 1; food <= 9; ++food) {
+        names.emplace_back("Animal_");
+        names.back() += std::to_string(food);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(names));
+    std::vector<glm::vec4> animals;
+    for (const std::string& name : names) {
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
+        for (size_t i = 0; i < animals.size(); ++i) {
+            EXPECT_FALSE(Overlap(bounds, animals[i]))
+                << name << " " << Describe(bounds) << " lies on " << names[i];
+        }
+        animals.push_back(bounds);
+    }
+    GameObject* strip = GameObject::Find("InventoryPanel");
+    EXPECT_TRUE(Inside(Bounds(static_cast<engine::RectTransform*>(strip->GetTransform())),
+                       WholeScreen(GetParam())))
+        << "the strip of foods is cut off";
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
