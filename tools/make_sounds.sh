@@ -398,6 +398,8 @@ make_gem_place() {
   mix "$w.mix.wav" "$w.click.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
   sox "$w.mix.wav" "$w.wav" pad 0 0.2 reverb 40 40 60
   finish_effect gem_place "$w.wav"
+}
+
 # A tin paint pot lifted off the shelf: a bright metallic clink with a lower ring under it,
 # then the softer knock of its handle.
 make_pot_grab() {
@@ -419,6 +421,8 @@ make_paint_brush() {
   sox -n -r "$RATE" -c 1 -b 16 "$w.tone.wav" synth 1.1 sine 420:640 gain -14 fade q 0.3 1.1 0.5
   mix "$w.wav" "$w.noise.wav" "$w.tone.wav"
   finish_effect paint_brush "$w.wav"
+}
+
 # A food picked up from the strip: a soft rustle of paper with a quick rising "bloop".
 make_food_grab() {
   local w="$WORK/food_grab"

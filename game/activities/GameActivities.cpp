@@ -6,8 +6,8 @@
 #include "04-bolid/BolidScene.h"
 #include "05-train/TrainScene.h"
 #include "06-parking/ParkingScene.h"
-#include "08-crown/CrownScene.h"
 #include "07-rainbow/RainbowScene.h"
+#include "08-crown/CrownScene.h"
 #include "09-animals/AnimalsScene.h"
 #include "20-bubbles/BubblesScene.h"
 
@@ -22,8 +22,8 @@ ActivityTable GameActivities() {
     table.push_back({4, BuildBolidScene});
     table.push_back({5, BuildTrainScene});
     table.push_back({6, BuildParkingScene});
-    table.push_back({8, BuildCrownScene});
     table.push_back({7, BuildRainbowScene});
+    table.push_back({8, BuildCrownScene});
     table.push_back({9, BuildAnimalsScene});
     table.push_back({20, BuildBubblesScene});
     return table;

@@ -488,6 +488,9 @@ TEST_P(TouchLayoutTest, ActivityEightCrownSocketsAndTheirStrip) {
                 << "Socket_" << id << " " << Describe(bounds) << " lies on Socket_" << i + 1;
         }
         sockets.push_back(bounds);
+    }
+}
+
 TEST_P(TouchLayoutTest, ActivitySevenRainbowAndItsPots) {
     ASSERT_TRUE(session.OpenActivity(7));
     session.Engine().Seconds(0.5);
@@ -513,6 +516,8 @@ TEST_P(TouchLayoutTest, ActivitySevenRainbowAndItsPots) {
         EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum - 0.5f)
             << "pot " << pot << " is too small";
     }
+}
+
 TEST_P(TouchLayoutTest, ActivityNineAnimalsAndTheirFoodStrip) {
     ASSERT_TRUE(session.OpenActivity(9));
     session.Engine().Seconds(0.5);
