@@ -48,7 +48,6 @@ void EggController::MoveDirectly() {
 void EggController::StopFalling() {
     if (boxCollider2D) boxCollider2D->SetEnabled(false);
     _completed = true;
-    StopAllRoutines();
     if (body) body->SetVelocity({0.0f, 0.0f});
 }
 

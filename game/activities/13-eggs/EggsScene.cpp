@@ -71,16 +71,17 @@ float ChickenX(int index) { return (index - (kChickenCount - 1) / 2.0f) * kChick
 // The egg template. Falling eggs are the only objects whose names start with "FallingEgg".
 engine::Prefab EggTemplate() {
     return engine::Prefab("Egg", [] {
-        engine::Image* image =
-            SceneKit::CreateImage("FallingEgg", nullptr, {.picture = kFolder + "egg", .size = kEggSize});
+        engine::Image* image = SceneKit::CreateImage(
+            "FallingEgg", nullptr, {.picture = kFolder + "egg", .size = kEggSize});
         image->raycastTarget = false;
         engine::GameObject* egg = image->GetGameObject();
         egg->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         egg->AddComponent<engine::BoxCollider2D>()->size = kEggSize;
         egg->AddComponent<EggController>();
-        engine::Image* broken = SceneKit::CreateImage(
-            "BrokenEgg", egg->GetTransform(),
-            {.picture = kFolder + "egg_broken", .position = {0, kBrokenEggY}, .size = kBrokenEggSize});
+        engine::Image* broken = SceneKit::CreateImage("BrokenEgg", egg->GetTransform(),
+                                                      {.picture = kFolder + "egg_broken",
+                                                       .position = {0, kBrokenEggY},
+                                                       .size = kBrokenEggSize});
         broken->raycastTarget = false;
         egg->AddComponent<EggViewer>()->brokenEgg = broken->GetGameObject();
         return egg;
@@ -107,7 +108,8 @@ CkickenController* CreateChicken(int index, engine::Transform* parent) {
     chicken->eggController = EggTemplate();
     chicken->chickenMakesEgg = AddSound(object, "Sounds/Effects/egg_lay");
     engine::Image* nest = SceneKit::CreateImage(
-        "Nest_" + number, parent, {.picture = kFolder + "nest", .position = {x, kNestY}, .size = kNestSize});
+        "Nest_" + number, parent,
+        {.picture = kFolder + "nest", .position = {x, kNestY}, .size = kNestSize});
     nest->raycastTarget = false;
     return chicken;
 }
@@ -122,8 +124,10 @@ engine::GameObject* AddTrigger(engine::GameObject* object, glm::vec2 size, glm::
 
 BasketController* CreateBasket(engine::Transform* parent, AnimationPlayer& tutorial) {
     engine::Image* image = SceneKit::CreateImage(
-        "Basket", parent, {.picture = kFolder + "basket", .position = {0, kBasketY}, .size = kBasketSize});
-    engine::GameObject* object = AddTrigger(image->GetGameObject(), kBasketMouthSize, {0, kBasketMouthY});
+        "Basket", parent,
+        {.picture = kFolder + "basket", .position = {0, kBasketY}, .size = kBasketSize});
+    engine::GameObject* object =
+        AddTrigger(image->GetGameObject(), kBasketMouthSize, {0, kBasketMouthY});
     // The hand drags the basket to the side.
     auto* target = object->AddComponent<TutorialTarget>();
     target->TutorialAction = TutorialAction::DragRight;
@@ -159,9 +163,10 @@ void BuildEggsScene(engine::Scene&) {
     controller->AnimationPlayer = tutorial;
     controller->eggCatch = AddSound(scene.root, "Sounds/Effects/egg_catch");
     controller->eggCrack = AddSound(scene.root, "Sounds/Effects/egg_crack");
-    for (int i = 0; i < kChickenCount; ++i) controller->chickens.emplace_back(CreateChicken(i, scene.content));
-    controller->brokenEggParent =
-        SceneKit::CreateRect("BrokenEggs", scene.content, {.size = {SceneKit::DesignWidth, SceneKit::DesignHeight}});
+    for (int i = 0; i < kChickenCount; ++i)
+        controller->chickens.emplace_back(CreateChicken(i, scene.content));
+    controller->brokenEggParent = SceneKit::CreateRect(
+        "BrokenEggs", scene.content, {.size = {SceneKit::DesignWidth, SceneKit::DesignHeight}});
     controller->floorController = CreateFloor(scene.content);
     CreateTray(*controller, scene.content);
     controller->basketController = CreateBasket(scene.content, *tutorial);

@@ -159,8 +159,8 @@ TEST_F(EggsActivityTest, TheFirstEggComesFourSecondsAfterTheStartOnTheFirstPlayA
         const float x = Eggs().front()->GetTransform()->Position().x;
         bool underAHen = false;
         for (int number = 1; number <= 4; ++number) {
-            const float hen = GameObject::Find("Chicken_" + std::to_string(number))
-                                  ->GetTransform()->Position().x;
+            const float hen =
+                GameObject::Find("Chicken_" + std::to_string(number))->GetTransform()->Position().x;
             underAHen = underAHen || std::abs(hen - x) < 1.0f;
         }
         EXPECT_TRUE(underAHen) << "the egg starts at x " << x;
@@ -186,7 +186,8 @@ TEST_F(EggsActivityTest, CaughtEggsFillTheSlotsInOrderAndEachCountsOnce) {
         EXPECT_EQ(static_cast<size_t>(kSlots - caught), Controller()->FreeSlots().size());
     }
     // A caught egg stays in its slot while the game goes on.
-    engine::Ref<EggController> first(GameObject::Find("Slot_1")->GetComponentInChildren<EggController>());
+    engine::Ref<EggController> first(
+        GameObject::Find("Slot_1")->GetComponentInChildren<EggController>());
     ASSERT_TRUE(first);
     session.Engine().Seconds(6.0);
     ASSERT_TRUE(first);
@@ -228,8 +229,9 @@ TEST_F(EggsActivityTest, AMissedEggBreaksCountsNothingAndGoesFiveSecondsLater) {
 TEST_F(EggsActivityTest, OnlyEggsAreCaughtOrBroken) {
     ASSERT_NO_FATAL_FAILURE(Open(true));
     // A stray falling thing that is not an egg lands in the basket and on the floor.
-    GameObject* stray = game::SceneKit::CreateRect("Stray", Page()->GetTransform(), {.size = {60, 60}})
-                            ->GetGameObject();
+    GameObject* stray =
+        game::SceneKit::CreateRect("Stray", Page()->GetTransform(), {.size = {60, 60}})
+            ->GetGameObject();
     stray->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     stray->AddComponent<engine::BoxCollider2D>()->size = {60, 60};
     for (const char* target : {"Basket", "Floor"}) {
@@ -275,7 +277,8 @@ TEST_F(EggsActivityTest, AChickenWithoutAStartPlaceLaysFromWhereSheSits) {
     EggController* egg = nullptr;
     for (EggController* candidate : Eggs()) {
         if (candidate->GetTransform()->Parent() == hen->GetTransform()->Parent() &&
-            std::abs(candidate->GetTransform()->Position().x - hen->GetTransform()->Position().x) < 0.5f)
+            std::abs(candidate->GetTransform()->Position().x - hen->GetTransform()->Position().x) <
+                0.5f)
             egg = candidate;
     }
     ASSERT_NE(nullptr, egg);
