@@ -66,6 +66,13 @@ library::SoundEffect* AddSound(engine::GameObject* object, const std::string& cl
     return sound;
 }
 
+// "Slot_" and 1 make "Slot_1".
+std::string Numbered(const std::string& name, int number) {
+    std::string numbered = name;
+    numbered += std::to_string(number);
+    return numbered;
+}
+
 float ChickenX(int index) { return (index - (kChickenCount - 1) / 2.0f) * kChickenSpacing; }
 
 // The egg template. Falling eggs are the only objects whose names start with "FallingEgg".
@@ -90,9 +97,8 @@ engine::Prefab EggTemplate() {
 
 CkickenController* CreateChicken(int index, engine::Transform* parent) {
     const float x = ChickenX(index);
-    const std::string number = std::to_string(index + 1);
     engine::Image* image = SceneKit::CreateImage(
-        "Chicken_" + number, parent,
+        Numbered("Chicken_", index + 1), parent,
         {.picture = kFolder + "chicken", .position = {x, kChickenY}, .size = kChickenSize});
     image->raycastTarget = false;
     engine::GameObject* object = image->GetGameObject();
@@ -103,12 +109,12 @@ CkickenController* CreateChicken(int index, engine::Transform* parent) {
     animator->animationSprites = {squat, flap, squat, flap};
     auto* chicken = object->AddComponent<CkickenController>();
     chicken->defaultSprite = engine::Resources::LoadSprite(kFolder + "chicken");
-    chicken->eggStartPosition =
-        SceneKit::CreateRect("EggStart_" + number, parent, {.position = {x, kEggStartY}});
+    chicken->eggStartPosition = SceneKit::CreateRect(Numbered("EggStart_", index + 1), parent,
+                                                     {.position = {x, kEggStartY}});
     chicken->eggController = EggTemplate();
     chicken->chickenMakesEgg = AddSound(object, "Sounds/Effects/egg_lay");
     engine::Image* nest = SceneKit::CreateImage(
-        "Nest_" + number, parent,
+        Numbered("Nest_", index + 1), parent,
         {.picture = kFolder + "nest", .position = {x, kNestY}, .size = kNestSize});
     nest->raycastTarget = false;
     return chicken;
@@ -149,7 +155,7 @@ void CreateTray(EggsInteractableController& controller, engine::Transform* paren
     for (int i = 0; i < kSlotCount; ++i) {
         const float x = (i - (kSlotCount - 1) / 2.0f) * kSlotSpacing;
         engine::RectTransform* slot = SceneKit::CreateRect(
-            "Slot_" + std::to_string(i + 1), parent, {.position = {x, kSlotY}, .size = kEggSize});
+            Numbered("Slot_", i + 1), parent, {.position = {x, kSlotY}, .size = kEggSize});
         slot->GetGameObject()->AddComponent<EggPointController>();
         controller.interactablesObjects.emplace_back(slot->GetGameObject());
     }

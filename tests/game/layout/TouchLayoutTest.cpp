@@ -475,9 +475,9 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
     // hen, where her eggs fall.
     std::vector<std::string> mustShow = {"Basket", "Tray"};
     for (int number = 1; number <= 4; ++number)
-        mustShow.push_back("Chicken_" + std::to_string(number));
+        mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
     for (int number = 1; number <= 13; ++number)
-        mustShow.push_back("Slot_" + std::to_string(number));
+        mustShow.push_back(std::string("Slot_").append(std::to_string(number)));
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* corner = GameObject::Find(widget);
@@ -503,12 +503,13 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
     EXPECT_GE(std::min(basketBounds.z - basketBounds.x, basketBounds.w - basketBounds.y), minimum);
     for (int number = 1; number <= 4; ++number) {
-        GameObject* start = GameObject::Find("EggStart_" + std::to_string(number));
+        GameObject* start =
+            GameObject::Find(std::string("EggStart_").append(std::to_string(number)));
         ASSERT_NE(nullptr, start);
         glm::vec3 place = basket->GetTransform()->Position();
         place.x = start->GetTransform()->Position().x;
         basket->GetTransform()->SetPosition(place);
-        SCOPED_TRACE("the basket under Chicken_" + std::to_string(number));
+        SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
         expectWholeAndClear("Basket");
     }
 }

@@ -43,6 +43,13 @@ const std::string kCrack = "Sounds/Effects/egg_crack";
 const std::string kCatch = "Sounds/Effects/egg_catch";
 const std::string kLay = "Sounds/Effects/egg_lay";
 
+// "Slot_" and 1 make "Slot_1".
+std::string Numbered(const std::string& name, int number) {
+    std::string numbered = name;
+    numbered += std::to_string(number);
+    return numbered;
+}
+
 class EggsActivityTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -160,7 +167,7 @@ TEST_F(EggsActivityTest, TheFirstEggComesFourSecondsAfterTheStartOnTheFirstPlayA
         bool underAHen = false;
         for (int number = 1; number <= 4; ++number) {
             const float hen =
-                GameObject::Find("Chicken_" + std::to_string(number))->GetTransform()->Position().x;
+                GameObject::Find(Numbered("Chicken_", number))->GetTransform()->Position().x;
             underAHen = underAHen || std::abs(hen - x) < 1.0f;
         }
         EXPECT_TRUE(underAHen) << "the egg starts at x " << x;
@@ -177,7 +184,7 @@ TEST_F(EggsActivityTest, CaughtEggsFillTheSlotsInOrderAndEachCountsOnce) {
         ASSERT_TRUE(CatchUntil([&] { return Count() == caught; }, 5.0)) << "egg " << caught;
         ASSERT_TRUE(egg);
         EXPECT_FALSE(egg->IsFalling());
-        GameObject* slot = GameObject::Find("Slot_" + std::to_string(caught));
+        GameObject* slot = GameObject::Find(Numbered("Slot_", caught));
         EXPECT_EQ(slot->GetTransform(), egg->GetTransform()->Parent()) << "egg " << caught;
         EXPECT_NEAR(slot->GetTransform()->Position().x, egg->GetTransform()->Position().x, 0.5f);
         EXPECT_NEAR(slot->GetTransform()->Position().y, egg->GetTransform()->Position().y, 0.5f);
@@ -307,8 +314,8 @@ TEST_P(EggsFrameRateTest, ThirteenCatchesWinWhateverTheFrameRate) {
     EXPECT_EQ(kSlots, Plays(kCatch));
     EXPECT_EQ(0, Plays(kCrack)) << "a finger that follows every egg misses none";
     for (int number = 1; number <= kSlots; ++number) {
-        EXPECT_EQ(1, Plays("Sounds/Default/en_" + std::to_string(number))) << number;
-        auto* slot = GameObject::Find("Slot_" + std::to_string(number));
+        EXPECT_EQ(1, Plays(Numbered("Sounds/Default/en_", number))) << number;
+        auto* slot = GameObject::Find(Numbered("Slot_", number));
         EXPECT_NE(nullptr, slot->GetComponentInChildren<EggController>()) << "slot " << number;
     }
     ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("WinWindow"); }, 3.0));
