@@ -9,6 +9,7 @@
 #include "13-eggs/CkickenController.h"
 #include "13-eggs/EggController.h"
 #include "13-eggs/EggPointController.h"
+#include "13-eggs/EggViewer.h"
 #include "13-eggs/EggsInteractableController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -291,6 +292,22 @@ TEST_F(EggsActivityTest, AChickenWithoutAStartPlaceLaysFromWhereSheSits) {
     ASSERT_NE(nullptr, egg);
     EXPECT_NEAR(hen->GetTransform()->Position().y, egg->GetTransform()->Position().y, 0.5f);
     EXPECT_TRUE(egg->IsFalling());
+}
+
+TEST_F(EggsActivityTest, AnEggWithoutItsBrokenPictureIsReportedAndStillBreaks) {
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    GameObject* egg =
+        game::SceneKit::CreateImage("OddEgg", Page()->GetTransform(), {})->GetGameObject();
+    egg->AddComponent<engine::Rigidbody2D>();
+    egg->AddComponent<engine::BoxCollider2D>();
+    auto* controller = egg->AddComponent<EggController>();
+    egg->AddComponent<game::EggViewer>();
+    EXPECT_EQ(1, session.Logs().Count("'Broken egg'", engine::LogLevel::Error));
+    engine::Ref<EggController> ref(controller);
+    controller->Broke();
+    EXPECT_EQ(0.0f, egg->GetComponent<engine::Image>()->color.a);
+    session.Engine().Seconds(controller->timeForDestroy + 0.3);
+    EXPECT_FALSE(ref) << "it goes like any broken egg";
 }
 
 // The same game at 30 and at 120 frames a second: the eggs fall at the same pace, and the
