@@ -430,6 +430,39 @@ make_food_grab() {
   sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.1 pinknoise gain -12 sinc 2000-7000 fade q 0.01 0.1 0.07
   mix "$w.wav" "$w.a.wav" "$w.b.wav"
   finish_effect food_grab "$w.wav"
+# A hen laying: two short clucks, buzzy tones that bend down, the second higher.
+make_egg_lay() {
+  local w="$WORK/egg_lay"
+  tone "$w.a.wav" 0.12 sawtooth 620/420 18
+  tone "$w.b.raw.wav" 0.16 sawtooth 760/480 20
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.16
+  mix "$w.mix.wav" "$w.a.wav" "$w.b.wav"
+  sox "$w.mix.wav" "$w.wav" lowpass 2400
+  finish_effect egg_lay "$w.wav"
+}
+
+# An egg landing softly in the basket: a low wooden thump and a small bright bell.
+make_egg_catch() {
+  local w="$WORK/egg_catch"
+  tone "$w.a.wav" 0.12 sine 260/140 30
+  bell "$w.b.raw.wav" 0.4 1319 30
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.05
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect egg_catch "$w.wav"
+}
+
+# An egg breaking: three quick dry crackles of bright noise and a wet little drop.
+make_egg_crack() {
+  local w="$WORK/egg_crack"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c1.wav" synth 0.03 whitenoise gain -6 highpass 1800 fade l 0 0.03 0.025
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c2.raw.wav" synth 0.025 whitenoise gain -6 highpass 2400 fade l 0 0.025 0.02
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c3.raw.wav" synth 0.04 whitenoise gain -6 highpass 1400 fade l 0 0.04 0.035
+  tone "$w.drop.raw.wav" 0.12 sine 900/300 26
+  delayed "$w.c2.wav" "$w.c2.raw.wav" 0.04
+  delayed "$w.c3.wav" "$w.c3.raw.wav" 0.075
+  delayed "$w.drop.wav" "$w.drop.raw.wav" 0.1
+  mix "$w.wav" "$w.c1.wav" "$w.c2.wav" "$w.c3.wav" "$w.drop.wav"
+  finish_effect egg_crack "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

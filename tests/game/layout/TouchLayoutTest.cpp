@@ -545,6 +545,52 @@ TEST_P(TouchLayoutTest, ActivityNineAnimalsAndTheirFoodStrip) {
     EXPECT_TRUE(Inside(Bounds(static_cast<engine::RectTransform*>(strip->GetTransform())),
                        WholeScreen(GetParam())))
         << "the strip of foods is cut off";
+TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(13));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The hens, the tray and every slot in it are whole on the screen and clear of the counter
+    // and home button; so is the basket, big enough to hold, wherever it is needed: under each
+    // hen, where her eggs fall.
+    std::vector<std::string> mustShow = {"Basket", "Tray"};
+    for (int number = 1; number <= 4; ++number)
+        mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
+    for (int number = 1; number <= 13; ++number)
+        mustShow.push_back(std::string("Slot_").append(std::to_string(number)));
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
+    auto expectWholeAndClear = [&](const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+    };
+    for (const std::string& name : mustShow) expectWholeAndClear(name);
+    GameObject* basket = GameObject::Find("Basket");
+    const glm::vec4 basketBounds =
+        Bounds(static_cast<engine::RectTransform*>(basket->GetTransform()));
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    EXPECT_GE(std::min(basketBounds.z - basketBounds.x, basketBounds.w - basketBounds.y), minimum);
+    for (int number = 1; number <= 4; ++number) {
+        GameObject* start =
+            GameObject::Find(std::string("EggStart_").append(std::to_string(number)));
+        ASSERT_NE(nullptr, start);
+        glm::vec3 place = basket->GetTransform()->Position();
+        place.x = start->GetTransform()->Position().x;
+        basket->GetTransform()->SetPosition(place);
+        SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
+        expectWholeAndClear("Basket");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
