@@ -430,6 +430,8 @@ make_food_grab() {
   sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.1 pinknoise gain -12 sinc 2000-7000 fade q 0.01 0.1 0.07
   mix "$w.wav" "$w.a.wav" "$w.b.wav"
   finish_effect food_grab "$w.wav"
+}
+
 # A hen laying: two short clucks, buzzy tones that bend down, the second higher.
 make_egg_lay() {
   local w="$WORK/egg_lay"

@@ -545,6 +545,8 @@ TEST_P(TouchLayoutTest, ActivityNineAnimalsAndTheirFoodStrip) {
     EXPECT_TRUE(Inside(Bounds(static_cast<engine::RectTransform*>(strip->GetTransform())),
                        WholeScreen(GetParam())))
         << "the strip of foods is cut off";
+}
+
 TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
     ASSERT_TRUE(session.OpenActivity(13));
     session.Engine().Seconds(0.5);
