@@ -27,7 +27,8 @@ float Between(float a, float b) {
 
 void TramplineInteractableController::Awake() {
     // Read at creation: the tutorial player marks the activity as shown before the game starts.
-    const int activity = library::EngineTools::GetSceneIdByName(GetGameObject()->GetScene()->Name());
+    const int activity =
+        library::EngineTools::GetSceneIdByName(GetGameObject()->GetScene()->Name());
     OptionsProvider* options = ApplicationRoot::AppOptions();
     tutorialShownBefore = options && options->GetActTutorialShowed(activity);
 }
@@ -60,9 +61,11 @@ void TramplineInteractableController::Subscribe() {
             this, &TramplineInteractableController::OnMelonInteractWithTrapmline);
     }
     if (lowerPanelChecker)
-        lowerPanelChecker->MelonTriggered.Subscribe(this, &TramplineInteractableController::OnMelonFall);
+        lowerPanelChecker->MelonTriggered.Subscribe(this,
+                                                    &TramplineInteractableController::OnMelonFall);
     if (rightPanelChecker)
-        rightPanelChecker->MelonTriggered.Subscribe(this, &TramplineInteractableController::OnMelonAway);
+        rightPanelChecker->MelonTriggered.Subscribe(this,
+                                                    &TramplineInteractableController::OnMelonAway);
 }
 
 void TramplineInteractableController::Unsubscribe() {
@@ -71,12 +74,12 @@ void TramplineInteractableController::Unsubscribe() {
             this, &TramplineInteractableController::OnMelonInteractWithTrapmline);
     }
     if (lowerPanelChecker) {
-        lowerPanelChecker->MelonTriggered.Unsubscribe(this,
-                                                      &TramplineInteractableController::OnMelonFall);
+        lowerPanelChecker->MelonTriggered.Unsubscribe(
+            this, &TramplineInteractableController::OnMelonFall);
     }
     if (rightPanelChecker) {
-        rightPanelChecker->MelonTriggered.Unsubscribe(this,
-                                                      &TramplineInteractableController::OnMelonAway);
+        rightPanelChecker->MelonTriggered.Unsubscribe(
+            this, &TramplineInteractableController::OnMelonAway);
     }
 }
 
@@ -137,7 +140,8 @@ void TramplineInteractableController::MoveMelon() {
     }
     launchWhenReady = false;
     if (!firstSpawnPoint || !lastSpawnPoint || !firstLowerPoint || !lastLowerPoint) {
-        engine::Log::Error("TramplineInteractableController: the spawn and landing points are not set");
+        engine::Log::Error(
+            "TramplineInteractableController: the spawn and landing points are not set");
         return;
     }
     WaterMelonController* melon = library::CollectionExtensions::Random(ready);

@@ -42,10 +42,10 @@ const glm::vec2 kGroundSize{8000, 60};
 // Melons wait out of sight beside the left edge, on the ground's height, so nothing takes them
 // for a flying one.
 constexpr float kWaitingY = kGroundY;
-// The launch heights and the stretch of grass the melons come down on: all of it lies inside
-// what a 4:3 screen shows, clear of the counter and the home button above.
-constexpr float kLowestLaunch = 150.0f;
-constexpr float kHighestLaunch = 350.0f;
+// The launch heights, low enough that a melon flying in passes under the counter plate, and the
+// stretch of grass the melons come down on, which the trampoline reaches whole on a 4:3 screen.
+constexpr float kLowestLaunch = 50.0f;
+constexpr float kHighestLaunch = 200.0f;
 constexpr float kLandingHalfWidth = 500.0f;
 // Out on the right, a sensor as tall as any screen catches the bounced melons.
 const glm::vec2 kRightSensorSize{100, 3000};

@@ -15,7 +15,9 @@ void WaterMelonController::Start() {
     ready_ = true;
 }
 
-void WaterMelonController::RememberStartPosition() { startPosition = CachedTransform()->Position(); }
+void WaterMelonController::RememberStartPosition() {
+    startPosition = CachedTransform()->Position();
+}
 
 void WaterMelonController::Complete() {
     flying_ = false;

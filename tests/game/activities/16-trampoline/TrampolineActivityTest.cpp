@@ -57,7 +57,9 @@ protected:
             [] { return Controller() && !Controller()->Melons().empty(); }, 10.0));
         startedAt = engine::Time::TimeSinceStart();
     }
-    static void PlayedBefore() { game::ApplicationRoot::AppOptions()->SetActTutorialShowed(16, true); }
+    static void PlayedBefore() {
+        game::ApplicationRoot::AppOptions()->SetActTutorialShowed(16, true);
+    }
     static game::MiniGameController* Page() {
         return dynamic_cast<game::MiniGameController*>(
             EntryPointBase::NavigationController()->ActivPage());
@@ -130,7 +132,8 @@ protected:
     double startedAt = 0.0;
 };
 
-TEST_F(TrampolineActivityTest, TheFirstMelonFliesInFourSecondsAfterTheStartOfAFirstPlayAndTwoLater) {
+TEST_F(TrampolineActivityTest,
+       TheFirstMelonFliesInFourSecondsAfterTheStartOfAFirstPlayAndTwoLater) {
     struct Case {
         bool playedBefore;
         double delay;
@@ -312,7 +315,8 @@ TEST_F(TrampolineActivityTest, SuccessiveLaunchesAlternateTheBrokenLooks) {
         ASSERT_TRUE(session.Engine().RunUntil([&] { return !melon->Ready(); }, 3.0)) << launch;
         engine::Image* brokenImage = nullptr;
         for (const auto& child : melon->GetGameObject()->Children()) {
-            if (child->Name() == "BrokenPicture") brokenImage = child->GetComponent<engine::Image>();
+            if (child->Name() == "BrokenPicture")
+                brokenImage = child->GetComponent<engine::Image>();
         }
         ASSERT_NE(nullptr, brokenImage);
         EXPECT_EQ(launch % 2 == 1 ? second : first, brokenImage->sprite) << "launch " << launch;
@@ -381,7 +385,8 @@ TEST_F(TrampolineActivityTest, OtherThingsOnTheSensorsAndTheTrampolineAreIgnored
     stone->GetTransform()->SetPosition(Trampoline()->GetTransform()->Position() +
                                        glm::vec3(0, 60, 0));
     session.Engine().Seconds(0.2);
-    stone->GetTransform()->SetPosition(GameObject::Find("GroundSensor")->GetTransform()->Position());
+    stone->GetTransform()->SetPosition(
+        GameObject::Find("GroundSensor")->GetTransform()->Position());
     session.Engine().Seconds(0.2);
     EXPECT_EQ(0, Plays(kJump));
     EXPECT_EQ(0, Plays(kCrack));
@@ -407,9 +412,9 @@ TEST_P(TrampolineFrameRateTest, SixteenBouncesOfFourMelonsWinWhateverTheFrameRat
     session.Engine().Seconds(1.0);
     EXPECT_NEAR((from + grass) / 2 + first->jumpHeight, WorldOf(first).y, 15.0f);
     // Two bounces, then the third melon is let fall: the trampoline waits at the far left.
-    ASSERT_TRUE(Follow([] { return Count() == 16; }, 120.0, [](WaterMelonController*) {
-        return Plays(kJump) == 2 && Plays(kCrack) == 0;
-    }));
+    ASSERT_TRUE(
+        Follow([] { return Count() == 16; }, 120.0,
+               [](WaterMelonController*) { return Plays(kJump) == 2 && Plays(kCrack) == 0; }));
     EXPECT_EQ(1, Plays(kCrack)) << "the third melon broke";
     EXPECT_EQ(16, Plays(kJump));
     for (int number = 1; number <= 16; ++number) {
