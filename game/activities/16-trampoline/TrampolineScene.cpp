@@ -29,8 +29,9 @@ const std::string kFolder = "Graphics/Activities/16-trampoline/";
 // Fewer than the sixteen to bounce: a melon that went out on the right flies in again.
 constexpr int kMelonCount = 4;
 const glm::vec2 kMelonSize{150, 120};
-// The box a melon touches with, a little inside its picture.
-const glm::vec2 kMelonBox{130, 100};
+// The box a melon touches with, inside its picture: a spinning melon's corners stay near its
+// outline, so it bounces when it meets the mat, not before.
+const glm::vec2 kMelonBox{110, 90};
 const glm::vec2 kTrampolinePlace{0, -330};
 const glm::vec2 kTrampolineSize{320, 160};
 // The springy top of the trampoline, in the trampoline's own space.
