@@ -52,8 +52,10 @@ constexpr float kLandingHalfWidth = 500.0f;
 const glm::vec2 kRightSensorSize{100, 3000};
 
 engine::GameObject* CreateMelon(int index, engine::Transform* parent, engine::Transform* broken) {
+    std::string name = "Watermelon_";
+    name += std::to_string(index + 1);
     engine::Image* image = SceneKit::CreateImage(
-        "Watermelon_" + std::to_string(index + 1), parent,
+        name, parent,
         {.picture = kFolder + "watermelon", .position = {0, kWaitingY}, .size = kMelonSize});
     image->raycastTarget = false;
     engine::GameObject* melon = image->GetGameObject();
@@ -119,7 +121,9 @@ TramplineController* CreateTrampoline(engine::Transform* parent,
 
 library::SoundEffect* CreateSound(engine::GameObject* owner, const std::string& name) {
     auto* sound = owner->AddComponent<library::SoundEffect>();
-    sound->clip = engine::AudioClip::Load("Sounds/Effects/" + name);
+    std::string path = "Sounds/Effects/";
+    path += name;
+    sound->clip = engine::AudioClip::Load(path);
     return sound;
 }
 }  // namespace

@@ -506,7 +506,9 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
     for (int sample = 0; sample < 60; ++sample) {
         session.Engine().Seconds(0.1);
         for (int number = 1; number <= 4; ++number) {
-            GameObject* melon = GameObject::Find("Watermelon_" + std::to_string(number));
+            std::string name = "Watermelon_";
+            name += std::to_string(number);
+            GameObject* melon = GameObject::Find(name);
             if (!melon || !melon->GetComponent<engine::Image>()->IsEnabled()) continue;
             const glm::vec4 bounds =
                 Bounds(static_cast<engine::RectTransform*>(melon->GetTransform()));

@@ -418,7 +418,9 @@ TEST_P(TrampolineFrameRateTest, SixteenBouncesOfFourMelonsWinWhateverTheFrameRat
     EXPECT_EQ(1, Plays(kCrack)) << "the third melon broke";
     EXPECT_EQ(16, Plays(kJump));
     for (int number = 1; number <= 16; ++number) {
-        EXPECT_EQ(1, Plays("Sounds/Default/en_" + std::to_string(number))) << number;
+        std::string voice = "Sounds/Default/en_";
+        voice += std::to_string(number);
+        EXPECT_EQ(1, Plays(voice)) << number;
     }
     ASSERT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("WinWindow"); }, 3.0));
     EXPECT_EQ(0, FlyingCount()) << "no melon is launched after the sixteenth";
