@@ -465,6 +465,31 @@ make_egg_crack() {
   delayed "$w.drop.wav" "$w.drop.raw.wav" 0.1
   mix "$w.wav" "$w.c1.wav" "$w.c2.wav" "$w.c3.wav" "$w.drop.wav"
   finish_effect egg_crack "$w.wav"
+# A melon bouncing off the trampoline: a springy "boing" that wobbles up, over a soft thump.
+make_watermelon_jump() {
+  local w="$WORK/watermelon_jump"
+  tone "$w.thump.wav" 0.12 sine 140:70 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.boing.raw.wav" synth 0.45 sine 220/520 \
+    tremolo 18 40 synth 0.45 exp amod 2.22 0 0 0 12 gain -3 fade t 0.002 -0 0.05
+  delayed "$w.boing.wav" "$w.boing.raw.wav" 0.02
+  mix "$w.wav" "$w.thump.wav" "$w.boing.wav"
+  finish_effect watermelon_jump "$w.wav"
+}
+
+# A melon breaking on the grass: a dull heavy thud, a wet crack and a few drips of juice.
+make_watermelon_crack() {
+  local w="$WORK/watermelon_crack" drops=() at index=0
+  tone "$w.thud.wav" 0.22 sine 110:55 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.crack.wav" synth 0.25 brownnoise \
+    lowpass 1800 highpass 120 synth 0.25 exp amod 4 0 0 0 24 fade t 0.001 -0 0.04
+  for at in 0.16 0.26 0.34; do
+    tone "$w.drop.wav" 0.06 sine "$((500 + index * 140))/$((1100 + index * 200))" 30
+    delayed "$w.drop$index.wav" "$w.drop.wav" "$at"
+    drops+=("$w.drop$index.wav")
+    index=$((index + 1))
+  done
+  mix "$w.wav" "$w.thud.wav" "$w.crack.wav" "${drops[@]}"
+  finish_effect watermelon_crack "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

@@ -593,6 +593,62 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
         SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
         expectWholeAndClear("Basket");
     }
+TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) {
+    ASSERT_TRUE(session.OpenActivity(16));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* object = GameObject::Find(widget);
+        ASSERT_NE(nullptr, object) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+    }
+    GameObject* trampoline = GameObject::Find("Trampoline");
+    ASSERT_NE(nullptr, trampoline);
+    // The trampoline is whole on the screen and clear of the corners where it stands at the
+    // start and dragged under the outermost places a melon comes down on.
+    const auto expectWholeAndClear = [&] {
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(trampoline->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << "Trampoline " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << "Trampoline " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+    };
+    expectWholeAndClear();
+    for (const char* point : {"FirstLowerPoint", "LastLowerPoint"}) {
+        SCOPED_TRACE(point);
+        GameObject* landing = GameObject::Find(point);
+        ASSERT_NE(nullptr, landing);
+        const glm::vec3 at = trampoline->GetTransform()->Position();
+        const float x = landing->GetTransform()->Position().x;
+        session.DragAt({at.x, at.y}, {x, at.y});
+        EXPECT_NEAR(x, trampoline->GetTransform()->Position().x, 0.5f);
+        expectWholeAndClear();
+    }
+    // The melons fly in under the counter plate and never pass under the home button.
+    int seen = 0;
+    for (int sample = 0; sample < 60; ++sample) {
+        session.Engine().Seconds(0.1);
+        for (int number = 1; number <= 4; ++number) {
+            std::string name = "Watermelon_";
+            name += std::to_string(number);
+            GameObject* melon = GameObject::Find(name);
+            if (!melon || !melon->GetComponent<engine::Image>()->IsEnabled()) continue;
+            const glm::vec4 bounds =
+                Bounds(static_cast<engine::RectTransform*>(melon->GetTransform()));
+            if (!Overlap(bounds, WholeScreen(GetParam()))) continue;
+            ++seen;
+            for (const glm::vec4& corner : corners) {
+                EXPECT_FALSE(Overlap(bounds, corner))
+                    << "Watermelon_" << number << " " << Describe(bounds) << " passes under "
+                    << Describe(corner);
+            }
+        }
+    }
+    EXPECT_GT(seen, 10) << "melons flew in sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
