@@ -38,8 +38,8 @@ void PizzaInteractableController::OnStartGame() {
 void PizzaInteractableController::StopListening() {
     inventoryController->ItemSelected().Unsubscribe(this,
                                                     &PizzaInteractableController::OnItemSelected);
-    inventoryController->ItemCompleted().Unsubscribe(
-        this, &PizzaInteractableController::OnItemCompleted);
+    inventoryController->ItemCompleted().Unsubscribe(this,
+                                                     &PizzaInteractableController::OnItemCompleted);
     listening_ = false;
 }
 

@@ -24,8 +24,9 @@ namespace {
 const std::string kFolder = "Graphics/10_Pizza/";
 // The toppings in the strip's order: kind N is entry N - 1.
 const std::array<std::string, 12> kToppingPictures = {
-    "bacon_on",  "basil_on",       "black_olive_on", "cheese_on",     "chili_on",     "green_olive_on",
-    "mushroom_1_on", "onion_on_1", "pepper_3_on",    "pepperoni_1_on", "tomato_1_on", "shrimp_on"};
+    "bacon_on",    "basil_on",       "black_olive_on", "cheese_on",
+    "chili_on",    "green_olive_on", "mushroom_1_on",  "onion_on_1",
+    "pepper_3_on", "pepperoni_1_on", "tomato_1_on",    "shrimp_on"};
 const glm::vec2 kPizzaCentre{0, 70};
 constexpr float kPizzaSize = 680.0f;
 // Drops count only inside the sauce, far enough from the crust that every piece of the
@@ -41,6 +42,13 @@ constexpr std::array<Piece, 3> kPieces = {
     {{{-48, 26}, -18.0f}, {{46, 34}, 24.0f}, {{4, -44}, 8.0f}}};
 constexpr float kPieceSize = 92.0f;
 
+// A name followed by a number, built by appending.
+std::string Numbered(const std::string& prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 library::SoundEffect* AddSound(engine::GameObject* object, const std::string& clip) {
     auto* sound = object->AddComponent<library::SoundEffect>();
     sound->clip = engine::AudioClip::Load(clip);
@@ -48,18 +56,18 @@ library::SoundEffect* AddSound(engine::GameObject* object, const std::string& cl
 }
 
 engine::GameObject* CreateTopping(int kind, engine::Transform* parent) {
-    const std::string name = "Topping_" + std::to_string(kind);
+    const std::string name = Numbered("Topping_", kind);
     engine::RectTransform* topping =
         SceneKit::CreateRect(name, parent, {.position = kPizzaCentre, .size = {200, 200}});
     engine::GameObject* object = topping->GetGameObject();
     object->AddComponent<PizzaIngredientController>()->id = kind;
     auto* viewer = object->AddComponent<PizzaIngredientViewer>();
     for (size_t i = 0; i < kPieces.size(); ++i) {
-        engine::Image* piece = SceneKit::CreateImage(
-            name + "_Piece_" + std::to_string(i + 1), topping,
-            {.picture = kFolder + kToppingPictures[kind - 1],
-             .position = kPieces[i].offset,
-             .size = {kPieceSize, kPieceSize}});
+        engine::Image* piece =
+            SceneKit::CreateImage(Numbered(name + "_Piece_", static_cast<int>(i) + 1), topping,
+                                  {.picture = kFolder + kToppingPictures[kind - 1],
+                                   .position = kPieces[i].offset,
+                                   .size = {kPieceSize, kPieceSize}});
         // Each kind turns its pieces a little differently, so the pizza does not look stamped.
         piece->GetTransform()->SetLocalEulerAngles({0, 0, kPieces[i].angle + 15.0f * kind});
         viewer->ingredientImages.emplace_back(piece);
@@ -86,9 +94,10 @@ void BuildPizzaScene(engine::Scene&) {
 
     // The baked pizza lies between the dough and the toppings, so the child's toppings stay
     // on top of it once it is baked.
-    engine::Image* hot = SceneKit::CreateImage(
-        "PizzaHot", scene.content,
-        {.picture = kFolder + "pizza_hot", .position = kPizzaCentre, .size = {kPizzaSize, kPizzaSize}});
+    engine::Image* hot = SceneKit::CreateImage("PizzaHot", scene.content,
+                                               {.picture = kFolder + "pizza_hot",
+                                                .position = kPizzaCentre,
+                                                .size = {kPizzaSize, kPizzaSize}});
     hot->raycastTarget = false;
     hot->color.a = 0.0f;
     controller->pizzaHot = hot;

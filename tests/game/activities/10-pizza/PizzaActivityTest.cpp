@@ -16,6 +16,12 @@ using engine::GameObject;
 
 namespace {
 
+std::string Numbered(const std::string& prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 // Where the scripted toppings go, from the middle of the pizza in screen pixels (1920 x 1080):
 // ten spots, each off the pieces of the toppings before it.
 constexpr std::array<glm::vec2, 10> kFreeSpots = {{{0, 0},
@@ -31,16 +37,13 @@ constexpr std::array<glm::vec2, 10> kFreeSpots = {{{0, 0},
 
 // The pizza of activity 10, played by the test's finger. Item_N is topping N of the strip,
 // Topping_N its pieces on the pizza.
-class PizzaActivityTest
-    : public testkit::ActivityFixture<10, game::PizzaInteractableController> {
+class PizzaActivityTest : public testkit::ActivityFixture<10, game::PizzaInteractableController> {
 protected:
     static glm::vec2 PizzaCentre() { return *game::Finger::CentreOf("Pizza"); }
-    static GameObject* Topping(int kind) {
-        return GameObject::Find("Topping_" + std::to_string(kind));
-    }
+    static GameObject* Topping(int kind) { return GameObject::Find(Numbered("Topping_", kind)); }
     static engine::Image* Piece(int kind, int piece) {
-        GameObject* object = GameObject::Find("Topping_" + std::to_string(kind) + "_Piece_" +
-                                              std::to_string(piece));
+        GameObject* object =
+            GameObject::Find(Numbered(Numbered("Topping_", kind) + "_Piece_", piece));
         return object ? object->GetComponent<engine::Image>() : nullptr;
     }
     static bool Shown(int kind) {
@@ -65,7 +68,7 @@ protected:
     // Lets topping `kind` go at `offset` from the middle of the pizza, then lets a returned
     // topping glide home.
     void DropAt(int kind, const glm::vec2& offset) {
-        std::optional<glm::vec2> from = game::Finger::CentreOf("Item_" + std::to_string(kind));
+        std::optional<glm::vec2> from = game::Finger::CentreOf(Numbered("Item_", kind));
         ASSERT_TRUE(from) << "Item_" << kind << " is not on screen";
         session.DragAt(*from, PizzaCentre() + offset);
         session.Engine().Seconds(1.0);
@@ -111,8 +114,8 @@ TEST_F(PizzaActivityTest, AToppingLetGoOnAPieceAlreadyThereGoesBack) {
     // end of the strip, so every try takes the next one).
     ASSERT_NO_FATAL_FAILURE(DropAt(4, {0, 0}));
     for (int piece = 1; piece <= 3; ++piece) {
-        const std::string item = "Item_" + std::to_string(4 + piece);
-        const std::string name = "Topping_3_Piece_" + std::to_string(piece);
+        const std::string item = Numbered("Item_", 4 + piece);
+        const std::string name = Numbered("Topping_3_Piece_", piece);
         ASSERT_TRUE(session.Drag(item, name)) << name;
         session.Engine().Seconds(1.0);
     }
