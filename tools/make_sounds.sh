@@ -490,6 +490,24 @@ make_watermelon_crack() {
   done
   mix "$w.wav" "$w.thud.wav" "$w.crack.wav" "${drops[@]}"
   finish_effect watermelon_crack "$w.wav"
+# A topping lifted off the shelf: a light, rising blip with a soft paper rustle.
+make_topping_grab() {
+  local w="$WORK/topping_grab"
+  tone "$w.a.wav" 0.11 sine 520:900 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.wav" synth 0.05 pinknoise highpass 2500 gain -18 fade q 0.005 0.05 0.03
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect topping_grab "$w.wav"
+}
+
+# A topping landing on the soft dough: a low, squishy plop and a little sparkle after it.
+make_topping_place() {
+  local w="$WORK/topping_place"
+  tone "$w.plop.wav" 0.16 sine 300:140 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.squish.wav" synth 0.08 brownnoise lowpass 900 gain -10 fade q 0.005 0.08 0.05
+  tone "$w.ding.raw.wav" 0.14 sine 1320 20
+  delayed "$w.ding.wav" "$w.ding.raw.wav" 0.12
+  mix "$w.wav" "$w.plop.wav" "$w.squish.wav" -v 0.5 "$w.ding.wav"
+  finish_effect topping_place "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

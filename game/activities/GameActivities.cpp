@@ -11,6 +11,7 @@
 #include "09-animals/AnimalsScene.h"
 #include "13-eggs/EggsScene.h"
 #include "16-trampoline/TrampolineScene.h"
+#include "10-pizza/PizzaScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -29,6 +30,7 @@ ActivityTable GameActivities() {
     table.push_back({9, BuildAnimalsScene});
     table.push_back({13, BuildEggsScene});
     table.push_back({16, BuildTrampolineScene});
+    table.push_back({10, BuildPizzaScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

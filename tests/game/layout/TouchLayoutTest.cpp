@@ -649,6 +649,28 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
         }
     }
     EXPECT_GT(seen, 10) << "melons flew in sight";
+TEST_P(TouchLayoutTest, ActivityTenPizzaAndItsStrip) {
+    ASSERT_TRUE(session.OpenActivity(10));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    // Twelve toppings do not fit the strip's view: the ones scrolled out of it are clipped
+    // where the arrows are, so here the view is checked rather than every item's picture.
+    // The whole pizza, where toppings are let go, is on the screen and clear of the strip and
+    // of the counter and home button; so is the strip, its view clear of its arrows.
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners({"Pizza"}));
+    auto bounds = [](const std::string& name) {
+        return Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
+    };
+    EXPECT_TRUE(Inside(bounds("InventoryPanel"), WholeScreen(GetParam())))
+        << "the strip of toppings is cut off";
+    for (const char* arrow : {"InventoryLeftButton", "InventoryRightButton"}) {
+        EXPECT_TRUE(Inside(bounds(arrow), WholeScreen(GetParam()))) << arrow << " is cut off";
+        EXPECT_FALSE(Overlap(bounds(arrow), bounds("InventoryScrollArea")))
+            << arrow << " lies on the toppings";
+        for (const char* corner : {"CounterPlate", "HomeButton", "Pizza"}) {
+            EXPECT_FALSE(Overlap(bounds(arrow), bounds(corner))) << arrow << " lies on " << corner;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
