@@ -64,8 +64,8 @@ void BlenderInteractableController::OnStartGame() {
 
 void BlenderInteractableController::OnStopGame() {
     if (!listening_) return;
-    inventoryController->ItemSelected().Unsubscribe(
-        this, &BlenderInteractableController::OnItemSelected);
+    inventoryController->ItemSelected().Unsubscribe(this,
+                                                    &BlenderInteractableController::OnItemSelected);
     inventoryController->ItemCompleted().Unsubscribe(
         this, &BlenderInteractableController::OnItemCompleted);
     if (InventoryViewer)
@@ -77,7 +77,8 @@ void BlenderInteractableController::OnStopGame() {
 void BlenderInteractableController::FillIngridientControllers() {
     framework::ResourcesLoaderBase* loader = framework::EntryPointBase::ResourcesLoader();
     if (!loader) {
-        engine::Log::Error("BlenderInteractableController: no resources loader for the half fruits");
+        engine::Log::Error(
+            "BlenderInteractableController: no resources loader for the half fruits");
         return;
     }
     _realApple = loader->LoadSprite(_realApplePath);
@@ -116,7 +117,8 @@ void BlenderInteractableController::OnItemCompleted(IItem* item, glm::vec3 posit
     });
 }
 
-std::shared_ptr<engine::Sprite> BlenderInteractableController::HalfFruitOf(const IItem& item) const {
+std::shared_ptr<engine::Sprite> BlenderInteractableController::HalfFruitOf(
+    const IItem& item) const {
     const std::shared_ptr<engine::Sprite> fruit = item.Sprite();
     if (fruit == AppleSprite) return _realApple;
     if (fruit == BananaSprite) return _realBanana;

@@ -5,10 +5,13 @@
 #include "BlenderInteractableController.h"
 #include "IngredientController.h"
 #include "IngredientViewer.h"
+#include "StripContentFitter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/resources/ResourcesLoaderBase.h"
 #include "game/activity/ActivitySceneKit.h"
@@ -36,7 +39,7 @@ const glm::vec2 kGlassSize{200, 300};
 constexpr float kStripY = -435.0f;
 // The empty jar: the juice shows once the first fruit is in (its alpha then reaches 2). A
 // grey start lets the fruits' tints build up to a bright juice.
-constexpr glm::vec4 kJuiceStart{0.2f, 0.2f, 0.2f, 0.0f};
+constexpr glm::vec4 kJuiceStart{0.3f, 0.3f, 0.25f, 0.0f};
 
 library::SoundEffect* AddSound(engine::Transform* parent, const std::string& name,
                                const std::string& clip) {
@@ -56,8 +59,9 @@ engine::Image* AddPicture(const std::string& name, engine::Transform* parent,
 }
 
 engine::GameObject* CreateHalfFruit(int index, engine::Transform* parent) {
-    engine::Image* image = SceneKit::CreateImage("HalfFruit_" + std::to_string(index), parent,
-                                                 {.position = kBlenderOpening, .size = kHalfFruitSize});
+    engine::Image* image =
+        SceneKit::CreateImage("HalfFruit_" + std::to_string(index), parent,
+                              {.position = kBlenderOpening, .size = kHalfFruitSize});
     image->raycastTarget = false;
     engine::GameObject* half = image->GetGameObject();
     half->AddComponent<IngredientController>();
@@ -66,8 +70,8 @@ engine::GameObject* CreateHalfFruit(int index, engine::Transform* parent) {
 }
 
 void AddBlender(engine::Transform* parent, BlenderInteractableController& controller) {
-    engine::RectTransform* blender = SceneKit::CreateRect(
-        "Blender", parent, {.position = kBlenderPlace, .size = kBlenderSize});
+    engine::RectTransform* blender =
+        SceneKit::CreateRect("Blender", parent, {.position = kBlenderPlace, .size = kBlenderSize});
     AddPicture("BlenderBack", blender, "blender", kBlenderSize);
     engine::Image* juice = AddPicture("Juice", blender, "juice", kBlenderSize);
     juice->color = kJuiceStart;
@@ -118,6 +122,10 @@ void BuildBlenderScene(engine::Scene&) {
 
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
     controller->InventoryViewer = strip;
+    // Eighteen fruits are twice what the strip shows: it scrolls, from its left end.
+    auto* fitter = strip->grid->GetGameObject()->AddComponent<StripContentFitter>();
+    fitter->grid = strip->grid;
+    fitter->viewport = strip->scrollArea->viewport;
 
     // The hand taps a fruit in the middle of the strip.
     auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
