@@ -38,8 +38,8 @@ const glm::vec2 kGlassTarget{440, -130};
 const glm::vec2 kGlassSize{200, 300};
 constexpr float kStripY = -435.0f;
 // The empty jar: the juice shows once the first fruit is in (its alpha then reaches 2). A
-// grey start lets the fruits' tints build up to a bright juice.
-constexpr glm::vec4 kJuiceStart{0.3f, 0.3f, 0.25f, 0.0f};
+// warm grey start lets the fruits' tints build up to a bright juice.
+constexpr glm::vec4 kJuiceStart{0.4f, 0.35f, 0.3f, 0.0f};
 
 library::SoundEffect* AddSound(engine::Transform* parent, const std::string& name,
                                const std::string& clip) {

@@ -201,7 +201,8 @@ TEST_F(BlenderActivityTest, BackWhileAHalfFruitFliesLeavesForTheMenuWithoutACoun
 
 TEST_F(BlenderActivityTest, AControllerWithoutABlenderPointIsReported) {
     session.Logs().Clear();
-    GameObject* object = GameObject::CreateUI("LoneBlender", Page()->GetGameObject()->GetTransform());
+    GameObject* object =
+        GameObject::CreateUI("LoneBlender", Page()->GetGameObject()->GetTransform());
     object->AddComponent<game::BlenderInteractableController>();
     session.Engine().Frames(1);
     EXPECT_EQ(1, session.Logs().Count("'BlenderPoint'", engine::LogLevel::Error));
