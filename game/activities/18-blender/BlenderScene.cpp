@@ -60,7 +60,7 @@ engine::Image* AddPicture(const std::string& name, engine::Transform* parent,
 
 engine::GameObject* CreateHalfFruit(int index, engine::Transform* parent) {
     engine::Image* image =
-        SceneKit::CreateImage("HalfFruit_" + std::to_string(index), parent,
+        SceneKit::CreateImage(std::string("HalfFruit_").append(std::to_string(index)), parent,
                               {.position = kBlenderOpening, .size = kHalfFruitSize});
     image->raycastTarget = false;
     engine::GameObject* half = image->GetGameObject();

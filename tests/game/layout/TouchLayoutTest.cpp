@@ -487,7 +487,7 @@ TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
         scroll->SetHorizontalNormalizedPosition(position);
         session.Engine().Frames(1);
         for (int id = 2; id <= 19; ++id) {
-            GameObject* item = GameObject::Find("Item_" + std::to_string(id));
+            GameObject* item = GameObject::Find(std::string("Item_").append(std::to_string(id)));
             ASSERT_NE(nullptr, item) << id;
             const glm::vec4 bounds =
                 Bounds(static_cast<engine::RectTransform*>(item->GetTransform()));

@@ -39,6 +39,10 @@ glm::vec4 TintOf(const std::string& kind) {
     return {0.055f, 0.03f, 0.0f, 2.0f};
 }
 
+std::string HalfFruitName(int index) {
+    return std::string("HalfFruit_").append(std::to_string(index));
+}
+
 void ExpectColourNear(const glm::vec4& expected, const glm::vec4& actual) {
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(expected[c], actual[c], 1e-4f) << "component " << c;
 }
@@ -52,7 +56,7 @@ protected:
     static std::vector<engine::Image*> FlyingHalves() {
         std::vector<engine::Image*> flying;
         for (int index = 1; index <= 18; ++index) {
-            GameObject* half = GameObject::Find("HalfFruit_" + std::to_string(index));
+            GameObject* half = GameObject::Find(HalfFruitName(index));
             auto* image = half ? half->GetComponent<engine::Image>() : nullptr;
             if (image && image->sprite && image->color.a > 0.0f) flying.push_back(image);
         }
@@ -63,7 +67,8 @@ protected:
     }
     void TapFruit(int itemId) {
         ASSERT_NE(nullptr, Item(itemId)) << "Item_" << itemId;
-        ASSERT_TRUE(session.Tap("Item_" + std::to_string(itemId))) << "Item_" << itemId;
+        ASSERT_TRUE(session.Tap(std::string("Item_").append(std::to_string(itemId))))
+            << "Item_" << itemId;
     }
     void TapAllFruits() {
         for (int itemId : kTapOrder) {
@@ -137,7 +142,7 @@ TEST_F(BlenderActivityTest, TapsInQuickSuccessionEachTakeOneFruitAndCountOnce) {
 
 TEST_F(BlenderActivityTest, AFruitWithNoHalfFruitLeftStaysInTheStripAndChangesNothing) {
     for (int index = 2; index <= 18; ++index)
-        GameObject::Destroy(GameObject::Find("HalfFruit_" + std::to_string(index)));
+        GameObject::Destroy(GameObject::Find(HalfFruitName(index)));
     session.Engine().Frames(1);
     ASSERT_NO_FATAL_FAILURE(TapFruit(9));
     session.Engine().Seconds(0.5);
