@@ -508,6 +508,37 @@ make_topping_place() {
   delayed "$w.ding.wav" "$w.ding.raw.wav" 0.12
   mix "$w.wav" "$w.plop.wav" "$w.squish.wav" -v 0.5 "$w.ding.wav"
   finish_effect topping_place "$w.wav"
+# A half fruit landing in the juice: a soft wet plop that bends down, with a little splash.
+make_fruit_drop() {
+  local w="$WORK/fruit_drop"
+  tone "$w.plop.wav" 0.18 sine 700:180 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.splash.raw.wav" synth 0.14 pinknoise gain -12 sinc 800-5000 \
+    fade q 0.005 0.14 0.12
+  delayed "$w.splash.wav" "$w.splash.raw.wav" 0.04
+  mix "$w.wav" "$w.plop.wav" "$w.splash.wav"
+  finish_effect fruit_drop "$w.wav"
+}
+
+# The blender's switch: a short plastic clack.
+make_blender_switch() {
+  local w="$WORK/blender_switch"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.a.wav" synth 0.03 whitenoise highpass 1200 lowpass 6000 \
+    fade l 0 0.03 0.028
+  tone "$w.b.wav" 0.07 square 180:120 40
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect blender_switch "$w.wav"
+}
+
+# The blender running for a little over five seconds: a motor's steady hum with the fruit
+# churning, stopped by the game when the run ends.
+make_blender_run() {
+  local w="$WORK/blender_run"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.motor.wav" synth 5.4 sawtooth 150 synth 5.4 sine amod 31 \
+    lowpass 1400 fade q 0.4 5.4 0.3
+  sox -n -r "$RATE" -c 1 -b 16 "$w.churn.wav" synth 5.4 brownnoise lowpass 900 gain -6 \
+    synth 5.4 sine amod 7 fade q 0.5 5.4 0.3
+  mix "$w.wav" "$w.motor.wav" "$w.churn.wav"
+  finish_effect blender_run "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

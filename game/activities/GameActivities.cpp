@@ -12,6 +12,7 @@
 #include "13-eggs/EggsScene.h"
 #include "16-trampoline/TrampolineScene.h"
 #include "10-pizza/PizzaScene.h"
+#include "18-blender/BlenderScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -31,6 +32,7 @@ ActivityTable GameActivities() {
     table.push_back({13, BuildEggsScene});
     table.push_back({16, BuildTrampolineScene});
     table.push_back({10, BuildPizzaScene});
+    table.push_back({18, BuildBlenderScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

@@ -671,6 +671,48 @@ TEST_P(TouchLayoutTest, ActivityTenPizzaAndItsStrip) {
             EXPECT_FALSE(Overlap(bounds(arrow), bounds(corner))) << arrow << " lies on " << corner;
         }
     }
+TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
+    ASSERT_TRUE(session.OpenActivity(18));
+    session.Engine().Seconds(0.5);
+    ASSERT_NE(nullptr, GameObject::Find("Inventory"));
+    // The blender the fruits fly into and the glass's resting place are whole on the screen,
+    // clear of the strip and of the counter and home button, and so are the strip's arrows.
+    std::vector<std::string> mustShow = {"Blender", "BlenderTargetPoint", "InventoryPanel",
+                                         "InventoryLeftButton", "InventoryRightButton"};
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners(mustShow));
+    // The eighteen fruits are more than the strip shows at once: scrolled from one end to the
+    // other, every fruit comes whole into its view, clear of the arrows, at least once.
+    GameObject* scrollArea = GameObject::Find("InventoryScrollArea");
+    ASSERT_NE(nullptr, scrollArea);
+    auto* scroll = scrollArea->GetComponent<engine::ScrollRect>();
+    const glm::vec4 view = Bounds(static_cast<engine::RectTransform*>(scrollArea->GetTransform()));
+    EXPECT_TRUE(Inside(view, WholeScreen(GetParam()))) << Describe(view);
+    std::set<int> seen;
+    for (float position : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        scroll->SetHorizontalNormalizedPosition(position);
+        session.Engine().Frames(1);
+        for (int id = 2; id <= 19; ++id) {
+            GameObject* item = GameObject::Find(std::string("Item_").append(std::to_string(id)));
+            ASSERT_NE(nullptr, item) << id;
+            const glm::vec4 bounds =
+                Bounds(static_cast<engine::RectTransform*>(item->GetTransform()));
+            if (!Inside(bounds, view)) continue;
+            seen.insert(id);
+            for (const char* arrow : {"InventoryLeftButton", "InventoryRightButton"}) {
+                EXPECT_FALSE(Overlap(bounds, Bounds(static_cast<engine::RectTransform*>(
+                                                 GameObject::Find(arrow)->GetTransform()))))
+                    << "Item_" << id << " lies on " << arrow;
+            }
+        }
+    }
+    EXPECT_EQ(18u, seen.size());
+    // The glass of the win stands whole at its place once it has slid in.
+    auto* glass = static_cast<engine::RectTransform*>(GameObject::Find("Glass")->GetTransform());
+    glass->anchoredPosition =
+        static_cast<engine::RectTransform*>(GameObject::Find("BlenderTargetPoint")->GetTransform())
+            ->anchoredPosition;
+    session.Engine().Frames(1);
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners({"Glass"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
