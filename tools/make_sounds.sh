@@ -465,6 +465,8 @@ make_egg_crack() {
   delayed "$w.drop.wav" "$w.drop.raw.wav" 0.1
   mix "$w.wav" "$w.c1.wav" "$w.c2.wav" "$w.c3.wav" "$w.drop.wav"
   finish_effect egg_crack "$w.wav"
+}
+
 # A melon bouncing off the trampoline: a springy "boing" that wobbles up, over a soft thump.
 make_watermelon_jump() {
   local w="$WORK/watermelon_jump"
@@ -490,6 +492,8 @@ make_watermelon_crack() {
   done
   mix "$w.wav" "$w.thud.wav" "$w.crack.wav" "${drops[@]}"
   finish_effect watermelon_crack "$w.wav"
+}
+
 # A topping lifted off the shelf: a light, rising blip with a soft paper rustle.
 make_topping_grab() {
   local w="$WORK/topping_grab"
@@ -508,6 +512,8 @@ make_topping_place() {
   delayed "$w.ding.wav" "$w.ding.raw.wav" 0.12
   mix "$w.wav" "$w.plop.wav" "$w.squish.wav" -v 0.5 "$w.ding.wav"
   finish_effect topping_place "$w.wav"
+}
+
 # A half fruit landing in the juice: a soft wet plop that bends down, with a little splash.
 make_fruit_drop() {
   local w="$WORK/fruit_drop"

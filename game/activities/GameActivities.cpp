@@ -9,9 +9,9 @@
 #include "07-rainbow/RainbowScene.h"
 #include "08-crown/CrownScene.h"
 #include "09-animals/AnimalsScene.h"
+#include "10-pizza/PizzaScene.h"
 #include "13-eggs/EggsScene.h"
 #include "16-trampoline/TrampolineScene.h"
-#include "10-pizza/PizzaScene.h"
 #include "18-blender/BlenderScene.h"
 #include "20-bubbles/BubblesScene.h"
 
@@ -29,9 +29,9 @@ ActivityTable GameActivities() {
     table.push_back({7, BuildRainbowScene});
     table.push_back({8, BuildCrownScene});
     table.push_back({9, BuildAnimalsScene});
+    table.push_back({10, BuildPizzaScene});
     table.push_back({13, BuildEggsScene});
     table.push_back({16, BuildTrampolineScene});
-    table.push_back({10, BuildPizzaScene});
     table.push_back({18, BuildBlenderScene});
     table.push_back({20, BuildBubblesScene});
     return table;

@@ -593,6 +593,8 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
         SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
         expectWholeAndClear("Basket");
     }
+}
+
 TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) {
     ASSERT_TRUE(session.OpenActivity(16));
     session.Engine().Seconds(0.5);
@@ -649,6 +651,8 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
         }
     }
     EXPECT_GT(seen, 10) << "melons flew in sight";
+}
+
 TEST_P(TouchLayoutTest, ActivityTenPizzaAndItsStrip) {
     ASSERT_TRUE(session.OpenActivity(10));
     session.Engine().Seconds(0.5);
@@ -671,6 +675,8 @@ TEST_P(TouchLayoutTest, ActivityTenPizzaAndItsStrip) {
             EXPECT_FALSE(Overlap(bounds(arrow), bounds(corner))) << arrow << " lies on " << corner;
         }
     }
+}
+
 TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
     ASSERT_TRUE(session.OpenActivity(18));
     session.Engine().Seconds(0.5);
