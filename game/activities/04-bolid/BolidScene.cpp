@@ -84,10 +84,7 @@ void BuildBolidScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
 
     // The hand drags a wheel from the middle of the strip up to the car.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Drag;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);
     ActivitySceneKit::Finish(scene);
 }
 

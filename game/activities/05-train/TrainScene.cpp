@@ -114,10 +114,7 @@ void BuildTrainScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
 
     // The hand drags a wagon from the middle of the strip up to the train.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Drag;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);
     ActivitySceneKit::Finish(scene);
 }
 

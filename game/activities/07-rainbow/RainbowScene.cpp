@@ -95,10 +95,7 @@ void BuildRainbowScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
 
     // The hand drags the pot in the middle of the strip up to the rainbow.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Drag;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);
     ActivitySceneKit::Finish(scene);
 }
 

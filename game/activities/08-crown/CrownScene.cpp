@@ -69,10 +69,7 @@ void BuildCrownScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
 
     // The hand drags a gem from the middle of the strip up to the crown.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Drag;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);
     ActivitySceneKit::Finish(scene);
 }
 

@@ -108,10 +108,7 @@ void BuildPizzaScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
 
     // The hand drags a topping from the middle of the strip up to the pizza.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Drag;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);
     ActivitySceneKit::Finish(scene);
 }
 

@@ -128,10 +128,7 @@ void BuildBlenderScene(engine::Scene&) {
     fitter->viewport = strip->scrollArea->viewport;
 
     // The hand taps a fruit in the middle of the strip.
-    auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
-    tutorial->InventoryViewer = strip;
-    tutorial->TutorialType = TutorialType::InventoryByPositionX;
-    tutorial->DefaultTutorialAction = TutorialAction::Tap;
+    AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Tap);
     ActivitySceneKit::Finish(scene);
 }
 

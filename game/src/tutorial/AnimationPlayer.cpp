@@ -33,6 +33,16 @@ bool IsInventoryType(TutorialType type) {
 
 }  // namespace
 
+AnimationPlayer* AnimationPlayer::AddForStrip(engine::GameObject* root,
+                                              game::InventoryViewer* strip,
+                                              game::TutorialAction action) {
+    auto* player = root->AddComponent<AnimationPlayer>();
+    player->InventoryViewer = strip;
+    player->TutorialType = game::TutorialType::InventoryByPositionX;
+    player->DefaultTutorialAction = action;
+    return player;
+}
+
 TutorialController* AnimationPlayer::Hand() const { return _tapAnimationInstance.Get(); }
 
 void AnimationPlayer::Start() {

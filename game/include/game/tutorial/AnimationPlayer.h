@@ -44,6 +44,11 @@ public:
     // After a stop, the next hint goes to a newly chosen target with a new hand.
     bool SecondAnimation = false;
 
+    // A player on `root` whose hand shows the child the item in the middle of the strip, dragged
+    // or tapped as `action` says.
+    static AnimationPlayer* AddForStrip(engine::GameObject* root, game::InventoryViewer* strip,
+                                        game::TutorialAction action);
+
     // Starts the idle count afresh: a hint after eight idle seconds, then every eight.
     void InitMainTutorial();
     // A hint one second from now, unless the hints are stopped meanwhile.
