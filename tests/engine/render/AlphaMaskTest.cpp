@@ -5,6 +5,8 @@
 #include "engine/ui/AlphaMask.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "testkit/LogCapture.h"
+#include "testkit/TempDir.h"
 
 // An alpha mask lets its children through only where its graphic is opaque.
 
@@ -117,6 +119,38 @@ TEST_F(AlphaMaskTest, AMaskOffTheScreenOrFadedOutDrawsNothingAndKeepsTheRestRigh
     Frame faded = DrawFrame(engine);
     EXPECT_PIXEL(faded, 52, Row(52), kBlue);
     EXPECT_PIXEL(faded, 160, Row(20), kYellow);  // what comes after a mask is drawn as usual
+}
+
+// In a window the renderer may be a graphics card's, which multiplies the mask on the device;
+// where no display exists the test is skipped (the tests run without one; run it with a display
+// and SDL_VIDEODRIVER unset to see that path).
+TEST(WindowedAlphaMaskTest, ThePictureShowsOnlyInsideTheShape) {
+    testkit::LogCapture logs;
+    testkit::TempDir folder;
+    EngineConfig config = Screen(200, 100);
+    config.headless = false;
+    config.dataDir = folder.Path();
+    SceneRegistry registry;
+    registry.Register("Window", [](Scene&) {
+        GameObject* canvas = MakeCanvas();
+        MakeImage(canvas, {0, 0}, {200, 100}, kBlue, "Background");
+        Image* mask = MakeImage(canvas, {20, 20}, {kShape, kShape}, glm::vec4(1), "Spot");
+        mask->sprite = Sprite::WholeTexture(Disc(30), "spot");
+        mask->GetGameObject()->AddComponent<AlphaMask>();
+        MakeImage(mask->GetGameObject(), {-20, -20}, {200, 100}, kRed, "Room");
+    });
+    Engine engine(config, std::move(registry), std::make_unique<VirtualClock>());
+    Renderer* renderer = engine.GetSystem<Renderer>();
+    ASSERT_TRUE(renderer);
+    if (!renderer->HasWindow()) GTEST_SKIP() << "no video driver here";
+    engine.Scenes().LoadScene("Window");
+    engine.RunFrames(2);
+    ASSERT_TRUE(renderer->SaveScreenshot(folder.Path() / "mask.png"));
+    Frame shot = LoadPng(folder.Path() / "mask.png");
+    ASSERT_TRUE(shot);
+    EXPECT_PIXEL(shot, 52, 99 - 52, kRed);
+    EXPECT_PIXEL(shot, 22, 99 - 22, kBlue);
+    EXPECT_PIXEL(shot, 150, 99 - 50, kBlue);
 }
 
 }  // namespace
