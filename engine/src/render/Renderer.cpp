@@ -430,7 +430,19 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
         SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_BLEND);
         return true;
     }
-    SDL_Texture* sdlTexture = texture->Acquire(*this, textureScale);
+    // A whole SVG goes to whole pixels, where it gets a raster of its drawn size once it stays
+    // there: then the copy is unscaled, which is both sharper and several times faster.
+    glm::ivec2 drawnPixels{0, 0};
+    const bool wholePicture = std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
+                              std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
+    if (texture->IsVector() && wholePicture) {
+        const float left = std::round(target.x), top = std::round(target.y);
+        target = {left, top, std::round(target.x + target.w) - left,
+                  std::round(target.y + target.h) - top};
+        if (target.w <= 0.0f || target.h <= 0.0f) return true;
+        drawnPixels = {static_cast<int>(target.w), static_cast<int>(target.h)};
+    }
+    SDL_Texture* sdlTexture = texture->Acquire(*this, textureScale, drawnPixels);
     int width = 0, height = 0;
     if (!sdlTexture || SDL_QueryTexture(sdlTexture, nullptr, nullptr, &width, &height) != 0) {
         return true;

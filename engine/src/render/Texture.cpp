@@ -258,13 +258,37 @@ SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface) {
     return texture;
 }
 
-SDL_Texture* Texture::Acquire(Renderer& renderer, float scale) {
+SDL_Texture* Texture::Acquire(Renderer& renderer, float scale, glm::ivec2 drawnPixels) {
     std::shared_ptr<SDL_Renderer> device = renderer.Device();
     if (!device) return nullptr;
     BindTo(device);
     ++useCounter_;
-    return vector_ ? AcquireVector(device.get(), scale, renderer.MaxTextureSize())
-                   : AcquireRaster(device.get());
+    if (!vector_) return AcquireRaster(device.get());
+    if (Raster* exact = ExactRaster(device.get(), drawnPixels, renderer.MaxTextureSize())) {
+        return HandOut(*exact);
+    }
+    return AcquireVector(device.get(), scale, renderer.MaxTextureSize());
+}
+
+Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize) {
+    bool askedBefore = drawnPixels == lastDrawnPixels_;
+    lastDrawnPixels_ = drawnPixels;
+    if (drawnPixels.x <= 0 || drawnPixels.y <= 0 || drawnPixels.x > maxSize ||
+        drawnPixels.y > maxSize) {
+        return nullptr;
+    }
+    for (auto& raster : rasters_) {
+        if (raster.exact && raster.size == drawnPixels) return &raster;
+    }
+    // A size seen once may be a step of an animation: only a size that stays is worth a raster.
+    return askedBefore ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
+}
+
+SDL_Texture* Texture::HandOut(Raster& raster) {
+    raster.lastUse = useCounter_;
+    lastRasterSize_ = raster.size;
+    opaque_ = raster.opaque;
+    return raster.texture;
 }
 
 SDL_Texture* Texture::AcquireRaster(SDL_Renderer* device) {
@@ -273,7 +297,7 @@ SDL_Texture* Texture::AcquireRaster(SDL_Renderer* device) {
     if (!pixels_) return nullptr;
     SDL_Texture* texture = Upload(device, pixels_);
     if (!texture) return nullptr;
-    rasters_.push_back({0, texture, {width_, height_}, useCounter_, opaque_});
+    rasters_.push_back({0, false, texture, {width_, height_}, useCounter_, opaque_});
     lastRasterSize_ = {width_, height_};
     // Pixels that can be decoded again need not stay in memory next to the uploaded copy.
     if (!bytes_.empty()) {
@@ -288,6 +312,7 @@ SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSi
     float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
     Raster* chosen = nullptr;
     for (auto& raster : rasters_) {
+        if (raster.exact) continue;
         float rasterScale = StepScale(raster.step);
         bool fits =
             rasterScale >= wanted * kSharpEnough && rasterScale <= wanted * kOversizedBeyond;
@@ -298,16 +323,18 @@ SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSi
         chosen = MakeVectorRaster(device, std::max(step, kSmallestStep), maxSize);
         if (!chosen) return nullptr;
     }
-    chosen->lastUse = useCounter_;
-    lastRasterSize_ = chosen->size;
-    opaque_ = chosen->opaque;
-    return chosen->texture;
+    return HandOut(*chosen);
 }
 
 Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int maxSize) {
     float scale = StepScale(step);
     int width = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize);
     int height = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize);
+    return MakeRaster(device, {width, height}, step, false);
+}
+
+Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact) {
+    const int width = size.x, height = size.y;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     SDL_Surface* surface = stream ? Normalise(IMG_LoadSizedSVG_RW(stream, width, height)) : nullptr;
     if (stream) SDL_RWclose(stream);
@@ -328,7 +355,7 @@ Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int m
         SDL_DestroyTexture(oldest->texture);
         rasters_.erase(oldest);
     }
-    rasters_.push_back({step, texture, {width, height}, useCounter_, opaque});
+    rasters_.push_back({step, exact, texture, {width, height}, useCounter_, opaque});
     return &rasters_.back();
 }
 

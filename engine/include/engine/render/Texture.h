@@ -56,11 +56,14 @@ private:
     // Takes ownership of a surface of pixels (any format); nullptr when `surface` is null.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
     // The SDL texture for drawing at `scale` × the native size on `renderer` (created on first
-    // use); nullptr when it cannot be made (logged once).
-    SDL_Texture* Acquire(Renderer& renderer, float scale);
+    // use); nullptr when it cannot be made (logged once). `drawnPixels`, when known, is the
+    // whole-pixel size the picture is drawn at: an SVG drawn at one size frame after frame gets
+    // a raster of exactly that size, which the software renderer copies without scaling.
+    SDL_Texture* Acquire(Renderer& renderer, float scale, glm::ivec2 drawnPixels = {0, 0});
 
     struct Raster {
-        int step = 0;  // rasterised at 2^(step/2) × the native size
+        int step = 0;        // rasterised at 2^(step/2) × the native size, unless exact
+        bool exact = false;  // made at a drawn size, used only at that size
         SDL_Texture* texture = nullptr;
         glm::ivec2 size{0};
         uint64_t lastUse = 0;
@@ -72,7 +75,11 @@ private:
     void DropRasters();
     SDL_Texture* AcquireRaster(SDL_Renderer* device);
     SDL_Texture* AcquireVector(SDL_Renderer* device, float scale, int maxSize);
+    // The raster of exactly the drawn size, once that size has been asked for twice running.
+    Raster* ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize);
     Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
+    Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact);
+    SDL_Texture* HandOut(Raster& raster);
     SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface);
 
     std::string name_;
@@ -88,6 +95,7 @@ private:
     std::vector<Raster> rasters_;
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
+    glm::ivec2 lastDrawnPixels_{0};  // the drawn size asked for last
     bool opaque_ = false;
     bool failureLogged_ = false;
 };
