@@ -217,6 +217,26 @@ TEST_F(ResourcesTest, SvgIsRasterisedNearItsDrawnSizeInFewSteps) {
     EXPECT_LE(std::max(huge.x, huge.y), Renderer::Current()->MaxTextureSize());
 }
 
+// A picture that stays at one drawn size gets a raster of exactly that size (copied without
+// scaling); a size met for one frame only, as in an animation, does not make one.
+TEST_F(ResourcesTest, AnSvgThatStaysAtOneSizeGetsARasterOfExactlyThatSize) {
+    auto rocket = Resources::LoadSprite("Showcase/rocket");
+    ASSERT_TRUE(rocket);
+    Texture* texture = rocket->GetTexture().get();
+    Image* image = MakeImage(MakeCanvas(), {10, 10}, {133, 171}, {1, 1, 1, 1});
+    image->sprite = rocket;
+    engine.Frames(1);
+    EXPECT_NE(glm::ivec2(133, 171), texture->LastRasterSize()) << "one frame is no reason";
+    engine.Frames(2);
+    EXPECT_EQ(glm::ivec2(133, 171), texture->LastRasterSize());
+    for (float width : {140.0f, 150.0f, 160.0f, 170.0f}) {
+        image->GetRectTransform()->sizeDelta = {width, 171};
+        engine.Frames(1);
+    }
+    EXPECT_LE(texture->RasterCount(), Texture::kMaxRasters);
+    EXPECT_NE(glm::ivec2(170, 171), texture->LastRasterSize()) << "a moving size takes a step";
+}
+
 TEST_F(ResourcesTest, SoftEdgesDoNotDarkenWhenAPictureIsStretched) {
     // White, then fully transparent black: stretched with filtering, the edge must fade out
     // to the white behind it, not through grey.
