@@ -280,8 +280,9 @@ Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixe
     for (auto& raster : rasters_) {
         if (raster.exact && raster.size == drawnPixels) return &raster;
     }
-    // A size seen once may be a step of an animation: only a size that stays is worth a raster.
-    return askedBefore ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
+    // The first raster is made at the drawn size. After that a size seen once may be a step of
+    // an animation: only a size that stays is worth a raster of its own.
+    return askedBefore || rasters_.empty() ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
 }
 
 SDL_Texture* Texture::HandOut(Raster& raster) {
@@ -311,12 +312,18 @@ SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSi
     float largest = static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_));
     float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
     Raster* chosen = nullptr;
+    float chosenScale = 0.0f;
     for (auto& raster : rasters_) {
-        if (raster.exact) continue;
-        float rasterScale = StepScale(raster.step);
+        // An exact raster serves nearby sizes too, by the scale it was made at.
+        float rasterScale =
+            raster.exact ? static_cast<float>(raster.size.x) / width_ : StepScale(raster.step);
         bool fits =
             rasterScale >= wanted * kSharpEnough && rasterScale <= wanted * kOversizedBeyond;
-        if (fits && (!chosen || raster.step < chosen->step)) chosen = &raster;
+        // The smallest that is sharp enough.
+        if (fits && (!chosen || rasterScale < chosenScale)) {
+            chosen = &raster;
+            chosenScale = rasterScale;
+        }
     }
     if (!chosen) {
         int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));

@@ -217,8 +217,9 @@ TEST_F(ResourcesTest, SvgIsRasterisedNearItsDrawnSizeInFewSteps) {
     EXPECT_LE(std::max(huge.x, huge.y), Renderer::Current()->MaxTextureSize());
 }
 
-// A picture that stays at one drawn size gets a raster of exactly that size (copied without
-// scaling); a size met for one frame only, as in an animation, does not make one.
+// A picture is first rasterised at its drawn size, and one that settles at a new size gets a
+// raster of exactly that size (copied without scaling); sizes met for one frame only, as in an
+// animation, do not make one each.
 TEST_F(ResourcesTest, AnSvgThatStaysAtOneSizeGetsARasterOfExactlyThatSize) {
     auto rocket = Resources::LoadSprite("Showcase/rocket");
     ASSERT_TRUE(rocket);
@@ -226,8 +227,6 @@ TEST_F(ResourcesTest, AnSvgThatStaysAtOneSizeGetsARasterOfExactlyThatSize) {
     Image* image = MakeImage(MakeCanvas(), {10, 10}, {133, 171}, {1, 1, 1, 1});
     image->sprite = rocket;
     engine.Frames(1);
-    EXPECT_NE(glm::ivec2(133, 171), texture->LastRasterSize()) << "one frame is no reason";
-    engine.Frames(2);
     EXPECT_EQ(glm::ivec2(133, 171), texture->LastRasterSize());
     for (float width : {140.0f, 150.0f, 160.0f, 170.0f}) {
         image->GetRectTransform()->sizeDelta = {width, 171};
@@ -235,6 +234,8 @@ TEST_F(ResourcesTest, AnSvgThatStaysAtOneSizeGetsARasterOfExactlyThatSize) {
     }
     EXPECT_LE(texture->RasterCount(), Texture::kMaxRasters);
     EXPECT_NE(glm::ivec2(170, 171), texture->LastRasterSize()) << "a moving size takes a step";
+    engine.Frames(2);
+    EXPECT_EQ(glm::ivec2(170, 171), texture->LastRasterSize()) << "a size that stays";
 }
 
 TEST_F(ResourcesTest, SoftEdgesDoNotDarkenWhenAPictureIsStretched) {
