@@ -6,6 +6,7 @@
 #include "04-bolid/BolidScene.h"
 #include "05-train/TrainScene.h"
 #include "06-parking/ParkingScene.h"
+#include "14-fishes/FishesScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -19,6 +20,7 @@ ActivityTable GameActivities() {
     table.push_back({4, BuildBolidScene});
     table.push_back({5, BuildTrainScene});
     table.push_back({6, BuildParkingScene});
+    table.push_back({14, BuildFishesScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }
