@@ -13,9 +13,8 @@
 namespace game {
 
 void Boat::Awake() {
-    if (!library::BehaviourExtensions::Check(this, "fishesContainer",
-                                             static_cast<bool>(fishesContainer),
-                                             engine::LogLevel::Error)) {
+    if (!library::BehaviourExtensions::Check(
+            this, "fishesContainer", static_cast<bool>(fishesContainer), engine::LogLevel::Error)) {
         fishesContainer = GetTransform();
     }
 }

@@ -39,7 +39,7 @@ engine::Routine FishController::Movement() {
         engine::Transform* transform = CachedTransform();
         const glm::vec3 start = transform->LocalPosition();
         const glm::vec3 target{DrawTargetX(), start.y, 0.0f};
-        transform->SetLocalScale(start.x < target.x ? glm::vec3{1, 1, 0} : glm::vec3{-1, 1, 0});
+        transform->SetLocalScale(start.x < target.x ? glm::vec3{1, 1, 1} : glm::vec3{-1, 1, 1});
         const float distance = glm::distance(start, target);
         // A second draw as close as the first leaves nothing to swim.
         float t = distance > 0.0f ? 0.0f : 1.0f;

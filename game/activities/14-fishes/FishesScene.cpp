@@ -8,6 +8,7 @@
 #include "RodController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -36,8 +37,9 @@ const glm::vec2 kFishColliderSize{200, 140};
 constexpr int kFishKinds = 3;
 // The line leaves the rod's tip; at rest the hook hangs over the boat's hold.
 const glm::vec2 kRodTip{175, 390};
-const glm::vec2 kLineRestSize{9, 120};
+const glm::vec2 kLineRestSize{6, 120};
 const glm::vec2 kHookSize{60, 80};
+const glm::vec4 kLineColour{0.24f, 0.17f, 0.12f, 1.0f};
 // The line moves this many design units per physics step.
 constexpr float kLineStep = 3.0f;
 const glm::vec2 kBoatPlace{40, 150};
@@ -64,7 +66,8 @@ engine::GameObject* CreateFish(int index, engine::Transform* water) {
     const int row = index / kFishInARow;
     const int column = index % kFishInARow;
     // Neighbouring rows start staggered, so that the school does not begin in columns.
-    const float x = (column - (kFishInARow - 1) / 2.0f) * 460.0f + (row % 2 == 0 ? -110.0f : 110.0f);
+    const float x =
+        (column - (kFishInARow - 1) / 2.0f) * 460.0f + (row % 2 == 0 ? -110.0f : 110.0f);
     const float y = (kTopRowY - row * kRowSpacing) / kSwimScale;
     engine::Image* image = SceneKit::CreateImage(
         "Fish_" + std::to_string(index + 1), water,
@@ -91,7 +94,8 @@ Boat* CreateBoat(engine::Transform* parent) {
                                       {.position = kHoldPlace, .size = {10, 10}});
     hold->SetLocalScale({kSwimScale, kSwimScale, 1});
     boat->fishesContainer = hold;
-    Scenery("BoatHull", boatRect, {.picture = kFolder + "boat", .position = kBoatPlace, .size = kBoatSize});
+    Scenery("BoatHull", boatRect,
+            {.picture = kFolder + "boat", .position = kBoatPlace, .size = kBoatSize});
     return boat;
 }
 }  // namespace
@@ -110,29 +114,38 @@ void BuildFishesScene(engine::Scene&) {
         tutorial->TutorialTargets.emplace_back(fish->AddComponent<TutorialTarget>());
     }
 
-    engine::Image* cat = Scenery("Cat", scene.content,
-                                 {.picture = kFolder + "cat", .position = kCatPlace, .size = kCatSize});
+    engine::Image* cat =
+        Scenery("Cat", scene.content,
+                {.picture = kFolder + "cat", .position = kCatPlace, .size = kCatSize});
     Boat* boat = CreateBoat(scene.content);
-    Scenery("Rod", scene.content, {.picture = kFolder + "rod", .position = kRodPlace, .size = kRodSize});
-    engine::Image* eyelids = Scenery(
-        "CatEyelids", cat->GetTransform(),
-        {.picture = kFolder + "cat_eyelids", .position = {0, 60}, .size = {130, 44}});
-    engine::Image* mouth = Scenery("CatMouth", cat->GetTransform(),
-                                   {.picture = kFolder + "cat_mouth", .position = {0, 24}, .size = {56, 40}});
+    Scenery("Rod", scene.content,
+            {.picture = kFolder + "rod", .position = kRodPlace, .size = kRodSize});
+    engine::Image* eyelids =
+        Scenery("CatEyelids", cat->GetTransform(),
+                {.picture = kFolder + "cat_eyelids", .position = {0, 60}, .size = {130, 44}});
+    engine::Image* mouth =
+        Scenery("CatMouth", cat->GetTransform(),
+                {.picture = kFolder + "cat_mouth", .position = {0, 24}, .size = {56, 40}});
     eyelids->GetGameObject()->SetActive(false);
     mouth->GetGameObject()->SetActive(false);
     controller->catEyelids = eyelids;
     controller->catMouth = mouth;
 
     // The line hangs from its top edge at the rod's tip and grows downwards.
-    engine::Image* line = Scenery("Line", scene.content,
-                                  {.picture = kFolder + "line", .position = kRodTip, .size = kLineRestSize});
+    // The line is a plain colour: its length changes every physics step, and a picture
+    // would be drawn anew at every new length.
+    engine::Image* line =
+        Scenery("Line", scene.content, {.position = kRodTip, .size = kLineRestSize});
+    line->color = kLineColour;
     auto* lineRect = line->GetRectTransform();
     lineRect->pivot = {0.5f, 1.0f};
     lineRect->SetLocalScale({kSwimScale, kSwimScale, 1});
-    engine::Image* hook = Scenery("Hook", lineRect,
-                                  {.picture = kFolder + "hook", .anchor = {0.5f, 0.0f}, .size = kHookSize});
+    engine::Image* hook = Scenery(
+        "Hook", lineRect, {.picture = kFolder + "hook", .anchor = {0.5f, 0.0f}, .size = kHookSize});
     hook->GetRectTransform()->pivot = {0.5f, 1.0f};
+    // A kinematic body: the physics then tells the hook's overlaps with the fish's colliders.
+    hook->GetGameObject()->AddComponent<engine::Rigidbody2D>()->SetBodyType(
+        engine::RigidbodyType2D::Kinematic);
     auto* hookCollider = hook->GetGameObject()->AddComponent<engine::BoxCollider2D>();
     hookCollider->size = {kHookSize.x, kHookSize.x};
     hookCollider->offset = {0, -kHookSize.y + kHookSize.x / 2};
