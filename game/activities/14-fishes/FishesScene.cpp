@@ -62,6 +62,8 @@ engine::Image* Scenery(const std::string& name, engine::Transform* parent, const
     return image;
 }
 
+// Every fish has the same name: whoever looks for "Fish" finds the first one still swimming, as
+// caught fish leave the water.
 engine::GameObject* CreateFish(int index, engine::Transform* water) {
     const int row = index / kFishInARow;
     const int column = index % kFishInARow;
@@ -70,7 +72,7 @@ engine::GameObject* CreateFish(int index, engine::Transform* water) {
         (column - (kFishInARow - 1) / 2.0f) * 460.0f + (row % 2 == 0 ? -110.0f : 110.0f);
     const float y = (kTopRowY - row * kRowSpacing) / kSwimScale;
     engine::Image* image = SceneKit::CreateImage(
-        "Fish_" + std::to_string(index + 1), water,
+        "Fish", water,
         {.picture = kFolder + "fish_" + std::to_string(index % kFishKinds + 1),
          .position = {x, y},
          .size = kFishSize});

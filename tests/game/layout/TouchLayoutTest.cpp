@@ -466,6 +466,34 @@ TEST_P(TouchLayoutTest, ActivityTwentyBubblesRiseClearOfTheCorners) {
     EXPECT_EQ(40 * 5, seen) << "five bubbles are in sight all the time";
 }
 
+TEST_P(TouchLayoutTest, ActivityFourteenFishSwimWholeOnScreenAndClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(14));
+    // The fish are watched as they swim: every one lies whole on the screen, is big enough for a
+    // small finger and never passes under the counter plate or the home button.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* object = GameObject::Find(widget);
+        ASSERT_NE(nullptr, object) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+    }
+    const glm::vec4 screen = WholeScreen(GetParam());
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    GameObject* water = GameObject::Find("Water");
+    ASSERT_NE(nullptr, water);
+    for (int sample = 0; sample < 30; ++sample) {
+        session.Engine().Seconds(0.5);
+        for (size_t i = 0; i < water->GetTransform()->ChildCount(); ++i) {
+            auto* fish = static_cast<engine::RectTransform*>(water->GetTransform()->GetChild(i));
+            const glm::vec4 bounds = Bounds(fish);
+            EXPECT_TRUE(Inside(bounds, screen)) << "fish " << i << " " << Describe(bounds);
+            EXPECT_GE(bounds.z - bounds.x, minimum) << "fish " << i << " is too small";
+            for (const glm::vec4& corner : corners) {
+                EXPECT_FALSE(Overlap(bounds, corner)) << "fish " << i << " " << Describe(bounds);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return screen_rects::ScreenName(info.param); });
 

@@ -11,6 +11,7 @@
 #include "14-fishes/RodController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "game/scripting/ScriptedSession.h"
 #include "gamekit/ActivityFixture.h"
 #include "library/utility/RandomGenerator.h"
 
@@ -19,16 +20,17 @@ using game::FishController;
 
 namespace {
 
-class FishesActivityTest
-    : public testkit::ActivityFixture<14, game::Fishesinteractablecontroller> {
+class FishesActivityTest : public testkit::ActivityFixture<14, game::Fishesinteractablecontroller> {
 protected:
     void SetUp() override {
         library::RandomGenerator::Shared() = library::RandomGenerator(14);
         ActivityFixture::SetUp();
     }
+    // The fish share one name; they are told apart by their place in the controller's list.
     static FishController* Fish(int number) {
-        GameObject* object = GameObject::Find("Fish_" + std::to_string(number));
-        return object ? object->GetComponent<FishController>() : nullptr;
+        const auto& fish = Controller()->interactablesObjects;
+        if (number < 1 || static_cast<size_t>(number) > fish.size()) return nullptr;
+        return fish[static_cast<size_t>(number - 1)]->GetComponent<FishController>();
     }
     static game::RodController* Rod() { return Controller()->rodController.Get(); }
     static engine::RectTransform* Line() {
@@ -39,13 +41,19 @@ protected:
         return object && object->ActiveInHierarchy();
     }
     static engine::Transform* Hook() { return GameObject::Find("Hook")->GetTransform(); }
-    // Taps the fish where it swims now.
-    bool TapFish(int number) { return session.Tap("Fish_" + std::to_string(number)); }
+    // A finger's tap on the middle of this very fish, where it swims now.
+    bool TapFish(const FishController* fish) {
+        glm::vec4 rect;
+        if (!fish || !game::ScriptedSession::ScreenRect(fish->GetGameObject(), rect)) return false;
+        session.TapAt({rect.x + rect.z / 2, rect.y + rect.w / 2});
+        return true;
+    }
+    bool TapFish(int number) { return TapFish(Fish(number)); }
     // Waits until the line is back at rest and has let the fish go over the boat.
     bool WaitForTheLineAtRest(const FishController* fish) {
         engine::Transform* hold = GameObject::Find("FishesContainer")->GetTransform();
-        return session.Engine().RunUntil(
-            [&] { return fish->GetTransform()->Parent() == hold; }, 20.0);
+        return session.Engine().RunUntil([&] { return fish->GetTransform()->Parent() == hold; },
+                                         20.0);
     }
 };
 
@@ -92,8 +100,8 @@ TEST_F(FishesActivityTest, ACaughtFishCountsOnlyOnceItHasDroppedIntoTheBoat) {
     EXPECT_EQ(1, Plays("Sounds/Effects/bait_in"));
     // The chosen fish waits where it stopped until the hook reaches it.
     const glm::vec3 stoppedAt = fish->GetTransform()->Position();
-    ASSERT_TRUE(session.Engine().RunUntil(
-        [&] { return fish->GetTransform()->Parent() == Hook(); }, 10.0));
+    ASSERT_TRUE(
+        session.Engine().RunUntil([&] { return fish->GetTransform()->Parent() == Hook(); }, 10.0));
     EXPECT_LT(glm::length(glm::vec2(fish->GetTransform()->Position() - stoppedAt)), 100.0f);
     EXPECT_GT(Line()->Size().y, Rod()->DefaultSize().y);
     EXPECT_EQ(0, Count());
@@ -138,7 +146,7 @@ TEST_F(FishesActivityTest, TapsOnOtherFishDuringACatchAreIgnoredAndTheFourteenth
     for (int number = 2; number <= 14; ++number) {
         ASSERT_FALSE(Controller()->Fishes().empty());
         const FishController* next = Controller()->Fishes().front().Get();
-        ASSERT_TRUE(session.Tap(next->GetGameObject()->Name())) << number;
+        ASSERT_TRUE(TapFish(next)) << number;
         const FishController* caught = Rod()->TargetFish();
         ASSERT_NE(nullptr, caught);
         ASSERT_FALSE(caught->IsSwimming());
