@@ -545,6 +545,49 @@ make_blender_run() {
     synth 5.4 sine amod 7 fade q 0.5 5.4 0.3
   mix "$w.wav" "$w.motor.wav" "$w.churn.wav"
   finish_effect blender_run "$w.wav"
+# A bait dropping into the water: a small plop with a bubble rising after it.
+make_bait_in() {
+  local w="$WORK/bait_in"
+  tone "$w.a.wav" 0.12 sine 900/250 30
+  tone "$w.b.raw.wav" 0.08 sine 500/1400 30
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.08
+  mix "$w.wav" "$w.a.wav" "$w.b.wav"
+  finish_effect bait_in "$w.wav"
+}
+
+# The bait coming out of the water: a quick rising bloop with a few drips.
+make_bait_out() {
+  local w="$WORK/bait_out"
+  tone "$w.a.wav" 0.14 sine 300/1100 26
+  sox -n -r "$RATE" -c 1 -b 16 "$w.b.raw.wav" synth 0.12 whitenoise lowpass 3000 fade q 0.005 0.12 0.1 gain -8
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.06
+  tone "$w.c.raw.wav" 0.05 sine 1500/1900 30
+  delayed "$w.c.wav" "$w.c.raw.wav" 0.2
+  mix "$w.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav"
+  finish_effect bait_out "$w.wav"
+}
+
+# A fishing reel: soft ticks of its ratchet, $2 ticks a second, for $3 seconds.
+reel() {
+  local out="$1" rate="$2" len="$3" tick="$WORK/reel_tick.wav"
+  sox -n -r "$RATE" -c 1 -b 16 "$tick" synth 0.012 whitenoise gain -6 highpass 2500 lowpass 7000 fade q 0.002 0.012 0.009
+  sox "$tick" "$out.one.wav" pad 0 "$(awk -v r="$rate" 'BEGIN { print 1 / r - 0.012 }')"
+  sox "$out.one.wav" "$out" repeat "$(awk -v r="$rate" -v l="$len" 'BEGIN { printf "%d", r * l - 1 }')"
+}
+
+# The line let out: the reel ticking quickly as it spins free.
+make_reel_out() {
+  local w="$WORK/reel_out"
+  reel "$w.wav" 22 1.5
+  finish_effect reel_out "$w.wav"
+}
+
+# The line wound in: slower, heavier ticks of the reel.
+make_reel_in() {
+  local w="$WORK/reel_in"
+  reel "$w.ticks.wav" 14 1.5
+  sox "$w.ticks.wav" "$w.wav" lowpass 5000
+  finish_effect reel_in "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

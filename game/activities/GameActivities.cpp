@@ -13,6 +13,7 @@
 #include "13-eggs/EggsScene.h"
 #include "16-trampoline/TrampolineScene.h"
 #include "18-blender/BlenderScene.h"
+#include "14-fishes/FishesScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -33,6 +34,7 @@ ActivityTable GameActivities() {
     table.push_back({13, BuildEggsScene});
     table.push_back({16, BuildTrampolineScene});
     table.push_back({18, BuildBlenderScene});
+    table.push_back({14, BuildFishesScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

@@ -599,6 +599,10 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
     ASSERT_TRUE(session.OpenActivity(16));
     session.Engine().Seconds(0.5);
     ExpectNothingNeededOverlaps();
+TEST_P(TouchLayoutTest, ActivityFourteenFishSwimWholeOnScreenAndClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(14));
+    // The fish are watched as they swim: every one lies whole on the screen, is big enough for a
+    // small finger and never passes under the counter plate or the home button.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* object = GameObject::Find(widget);
@@ -719,6 +723,22 @@ TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
             ->anchoredPosition;
     session.Engine().Frames(1);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners({"Glass"}));
+    const glm::vec4 screen = WholeScreen(GetParam());
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    GameObject* water = GameObject::Find("Water");
+    ASSERT_NE(nullptr, water);
+    for (int sample = 0; sample < 30; ++sample) {
+        session.Engine().Seconds(0.5);
+        for (size_t i = 0; i < water->GetTransform()->ChildCount(); ++i) {
+            auto* fish = static_cast<engine::RectTransform*>(water->GetTransform()->GetChild(i));
+            const glm::vec4 bounds = Bounds(fish);
+            EXPECT_TRUE(Inside(bounds, screen)) << "fish " << i << " " << Describe(bounds);
+            EXPECT_GE(bounds.z - bounds.x, minimum) << "fish " << i << " is too small";
+            for (const glm::vec4& corner : corners) {
+                EXPECT_FALSE(Overlap(bounds, corner)) << "fish " << i << " " << Describe(bounds);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
