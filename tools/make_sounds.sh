@@ -467,6 +467,22 @@ make_egg_crack() {
   finish_effect egg_crack "$w.wav"
 }
 
+# Something found in the dark room: a soft upward swish and three bright bells, a little
+# "there you are!".
+make_room_found() {
+  local w="$WORK/room_found"
+  tone "$w.swish.wav" 0.18 sine 500/1500 24
+  bell "$w.b1.raw.wav" 0.35 1319 30
+  bell "$w.b2.raw.wav" 0.35 1760 30
+  bell "$w.b3.raw.wav" 0.55 2093 28
+  delayed "$w.b1.wav" "$w.b1.raw.wav" 0.08
+  delayed "$w.b2.wav" "$w.b2.raw.wav" 0.16
+  delayed "$w.b3.wav" "$w.b3.raw.wav" 0.24
+  mix "$w.mix.wav" "$w.swish.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
+  sox "$w.mix.wav" "$w.wav" reverb 30 40 50
+  finish_effect room_found "$w.wav"
+}
+
 # With effect names as arguments only those effects are made (and the music is left alone).
 main() {
   if (($# == 0)); then check_tools music; else check_tools effects; fi
