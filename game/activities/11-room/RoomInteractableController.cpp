@@ -37,8 +37,8 @@ void RoomInteractableController::CalcScreenOffset() {
 
 void RoomInteractableController::OnStartGame() {
     CalcScreenOffset();
-    centerPosition = glm::vec2(engine::Screen::Width(), engine::Screen::Height()) * 0.5f +
-                     screenOffset;
+    centerPosition =
+        glm::vec2(engine::Screen::Width(), engine::Screen::Height()) * 0.5f + screenOffset;
     _fingerSeen = false;
     StartRoutine(MoveLight());
     UnsubscribeObjects();

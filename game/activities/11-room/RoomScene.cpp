@@ -37,11 +37,11 @@ struct HiddenObject {
 // On the shelves and the window sill, and on the floor in two rows; the first one is where
 // the tutorial hand points, away from the light's first place in the middle.
 const HiddenObject kObjects[] = {
-    {"Ball", "ball", {-420, -220}, {180, 180}},  {"Teddy", "teddy", {-540, 140}, {200, 200}},
-    {"Clock", "clock", {-300, 128}, {170, 170}},  {"Cup", "cup", {0, 128}, {160, 160}},
-    {"Books", "books", {290, 130}, {190, 180}},   {"Plant", "plant", {520, 150}, {180, 220}},
-    {"Drum", "drum", {0, -225}, {190, 170}},     {"Block", "block", {420, -220}, {170, 170}},
-    {"Car", "car", {-470, -420}, {230, 160}},   {"Duck", "duck", {0, -420}, {190, 180}},
+    {"Ball", "ball", {-420, -220}, {180, 180}},    {"Teddy", "teddy", {-500, 140}, {200, 200}},
+    {"Clock", "clock", {-275, 128}, {170, 170}},   {"Cup", "cup", {0, 128}, {160, 160}},
+    {"Books", "books", {290, 130}, {190, 180}},    {"Plant", "plant", {520, 150}, {180, 220}},
+    {"Drum", "drum", {0, -225}, {190, 170}},       {"Block", "block", {420, -220}, {170, 170}},
+    {"Car", "car", {-470, -420}, {230, 160}},      {"Duck", "duck", {0, -420}, {190, 180}},
     {"Rocket", "rocket", {470, -410}, {150, 220}},
 };
 
@@ -73,13 +73,12 @@ engine::Image* CreateHiddenObject(const HiddenObject& def, engine::Transform* pa
 // The lit room and the lit objects inside the light spot, which shows them only where it
 // shines.
 void CreateLight(engine::Transform* parent, RoomInteractableController* controller) {
-    engine::Image* spot =
-        SceneKit::CreateImage("LightSpot", parent, {.picture = kFolder + "light_spot",
-                                                    .size = kLightSize});
+    engine::Image* spot = SceneKit::CreateImage(
+        "LightSpot", parent, {.picture = kFolder + "light_spot", .size = kLightSize});
     spot->raycastTarget = false;
     spot->GetGameObject()->AddComponent<engine::AlphaMask>();
-    engine::Image* lit = SceneKit::CreateImage("LitRoom", spot->GetTransform(),
-                                               {.picture = kFolder + "room_lit", .size = kRoomSize});
+    engine::Image* lit = SceneKit::CreateImage(
+        "LitRoom", spot->GetTransform(), {.picture = kFolder + "room_lit", .size = kRoomSize});
     lit->raycastTarget = false;
     for (const HiddenObject& def : kObjects) {
         engine::Image* object = SceneKit::CreateImage(
