@@ -97,13 +97,15 @@ TEST_F(RoomActivityTest, TheLightFollowsTheFingerOverARoomHeldStillAndLinedUpWit
     // Before the first touch the light stands in the middle of the screen.
     EXPECT_NEAR(0.0f, glm::distance(glm::vec2(960, 540), Flat(Light()->Position())), 0.5f);
     for (size_t i = 0; i < kObjects.size(); ++i) {
-        EXPECT_NEAR(0.0f,
-                    glm::distance(Flat(Object(kObjects[i])->GetTransform()->Position()),
-                                  Flat(room->interactableObjectsLight[i]->GetTransform()->Position())),
-                    0.5f)
+        EXPECT_NEAR(
+            0.0f,
+            glm::distance(Flat(Object(kObjects[i])->GetTransform()->Position()),
+                          Flat(room->interactableObjectsLight[i]->GetTransform()->Position())),
+            0.5f)
             << kObjects[i];
     }
-    for (const glm::vec2& point : {glm::vec2(300, 200), glm::vec2(1500, 760), glm::vec2(960, 100)}) {
+    for (const glm::vec2& point :
+         {glm::vec2(300, 200), glm::vec2(1500, 760), glm::vec2(960, 100)}) {
         session.GetFinger().Press(point);
         session.MoveToPoint(point);
         session.Engine().Frames(1);
@@ -204,7 +206,8 @@ TEST_F(RoomActivityTest, TheEleventhFindWidensTheLightForTwoSecondsThenTheWinAnd
     // The light no longer follows the finger.
     session.DragAt({100, 100}, {200, 150});
     EXPECT_NEAR(0.0f, glm::distance(place, Flat(Light()->Position())), 0.5f);
-    ASSERT_TRUE(session.Engine().RunUntil([this] { return Plays("Sounds/Effects/win") == 1; }, 1.5));
+    ASSERT_TRUE(
+        session.Engine().RunUntil([this] { return Plays("Sounds/Effects/win") == 1; }, 1.5));
     EXPECT_NEAR(21.0f, Light()->Size().x / size.x, 1.0f);
     const glm::vec2 widest = Light()->Size();
     ASSERT_NE(nullptr, game::SoundController::Instance());
