@@ -588,6 +588,20 @@ make_reel_in() {
   reel "$w.ticks.wav" 14 1.5
   sox "$w.ticks.wav" "$w.wav" lowpass 5000
   finish_effect reel_in "$w.wav"
+# Something found in the dark room: a soft upward swish and three bright bells, a little
+# "there you are!".
+make_room_found() {
+  local w="$WORK/room_found"
+  tone "$w.swish.wav" 0.18 sine 500/1500 24
+  bell "$w.b1.raw.wav" 0.35 1319 30
+  bell "$w.b2.raw.wav" 0.35 1760 30
+  bell "$w.b3.raw.wav" 0.55 2093 28
+  delayed "$w.b1.wav" "$w.b1.raw.wav" 0.08
+  delayed "$w.b2.wav" "$w.b2.raw.wav" 0.16
+  delayed "$w.b3.wav" "$w.b3.raw.wav" 0.24
+  mix "$w.mix.wav" "$w.swish.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
+  sox "$w.mix.wav" "$w.wav" reverb 30 40 50
+  finish_effect room_found "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

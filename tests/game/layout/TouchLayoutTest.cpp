@@ -738,6 +738,32 @@ TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
                 EXPECT_FALSE(Overlap(bounds, corner)) << "fish " << i << " " << Describe(bounds);
             }
         }
+TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(11));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // Every hidden thing, where the room is held on this screen, lies whole on the screen,
+    // clear of the counter plate and the home button, and is big enough for a finger.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    for (const char* name : {"Ball", "Teddy", "Clock", "Cup", "Books", "Plant", "Drum", "Block",
+                             "Car", "Duck", "Rocket"}) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
     }
 }
 
