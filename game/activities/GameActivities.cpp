@@ -9,6 +9,7 @@
 #include "07-rainbow/RainbowScene.h"
 #include "08-crown/CrownScene.h"
 #include "09-animals/AnimalsScene.h"
+#include "12-chickens/ChickensScene.h"
 #include "13-eggs/EggsScene.h"
 #include "20-bubbles/BubblesScene.h"
 
@@ -26,6 +27,7 @@ ActivityTable GameActivities() {
     table.push_back({7, BuildRainbowScene});
     table.push_back({8, BuildCrownScene});
     table.push_back({9, BuildAnimalsScene});
+    table.push_back({12, BuildChickensScene});
     table.push_back({13, BuildEggsScene});
     table.push_back({20, BuildBubblesScene});
     return table;
