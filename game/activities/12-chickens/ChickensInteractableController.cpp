@@ -20,8 +20,7 @@ void ChickensInteractableController::Start() {
         chickenControllers.emplace_back(chicken);
         chicken->DragFinished.Subscribe(this,
                                         &ChickensInteractableController::OnDragChickenFinished);
-        chicken->DragStarted.Subscribe(this,
-                                       &ChickensInteractableController::OnDragChickenStarted);
+        chicken->DragStarted.Subscribe(this, &ChickensInteractableController::OnDragChickenStarted);
     }
     subscribedChickens = chickenControllers;
 }

@@ -595,6 +595,35 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
     }
 }
 
+TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(12));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The coop, every chicken and every place a chicken lands on in the coop are whole on the
+    // screen and clear of the counter and home button.
+    std::vector<std::string> mustShow = {"Cage"};
+    for (int number = 1; number <= 12; ++number) {
+        mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
+        mustShow.push_back(std::string("CagePlace_").append(std::to_string(number)));
+    }
+    for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const char* widget : {"CounterPlate", "HomeButton"}) {
+            GameObject* corner = GameObject::Find(widget);
+            ASSERT_NE(nullptr, corner) << widget;
+            const glm::vec4 cornerBounds =
+                Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
+            EXPECT_FALSE(Overlap(bounds, cornerBounds))
+                << name << " " << Describe(bounds) << " lies on " << widget;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return screen_rects::ScreenName(info.param); });
 
