@@ -54,7 +54,9 @@ protected:
         GameObject* object = ChickenObject(number);
         return object ? object->GetComponent<game::ChickenController>() : nullptr;
     }
-    static glm::vec3 PositionOf(int number) { return Chicken(number)->CachedTransform()->Position(); }
+    static glm::vec3 PositionOf(int number) {
+        return Chicken(number)->CachedTransform()->Position();
+    }
     static std::shared_ptr<engine::Sprite> Shown(int number) {
         return ChickenObject(number)->GetComponent<engine::Image>()->sprite;
     }
@@ -97,7 +99,8 @@ TEST_F(ChickensActivityTest, EveryChickenStartsItsIdleLoopAtItsOwnMomentWithinTh
             const bool still = Shown(number) == Chicken(number)->defaultSprite;
             if (wasStill[number] && !still) {
                 ++movesStarted[number];
-                if (firstMove[number] < 0) firstMove[number] = engine::Time::TimeSinceStart() - start;
+                if (firstMove[number] < 0)
+                    firstMove[number] = engine::Time::TimeSinceStart() - start;
             }
             wasStill[number] = still;
         }
@@ -242,6 +245,17 @@ TEST_F(ChickensActivityTest, BackDuringAGlideLeavesTheMenuTakingTouches) {
     EXPECT_TRUE(session.Engine().RunUntil([] { return GameObject::Find("LevelSelection"); }, 2.0));
 }
 
+TEST_F(ChickensActivityTest, BackWhileAChickenIsHeldLeavesNothingCountedAndTouchesOn) {
+    ASSERT_TRUE(session.Press("Chicken_3"));
+    session.MoveToPoint(*game::Finger::CentreOf("Cage"));
+    session.PressBack();
+    session.Release();
+    ASSERT_TRUE(session.WaitForPage("MainMenu"));
+    EXPECT_TRUE(engine::EventSystem::IsEnabled());
+    EXPECT_EQ(0, Plays(kCluck));
+    EXPECT_EQ(0, session.Logs().Count("Counter shows 1"));
+}
+
 TEST_F(ChickensActivityTest, TheFirstPlayHandDragsTheFirstChickenAndADragHidesIt) {
     auto* tutorial = Page()->GetComponent<game::AnimationPlayer>();
     ASSERT_NE(nullptr, tutorial);
@@ -250,8 +264,8 @@ TEST_F(ChickensActivityTest, TheFirstPlayHandDragsTheFirstChickenAndADragHidesIt
     EXPECT_EQ(ChickenObject(1)->GetTransform(),
               tutorial->Hand()->GetGameObject()->GetTransform()->Parent());
     const auto& poses = ChickenObject(1)->GetComponent<library::SpriteAnimator>()->animationSprites;
-    EXPECT_NE(poses.end(), std::find(poses.begin(), poses.end(),
-                                     tutorial->Hand()->DraggableImage->sprite))
+    EXPECT_NE(poses.end(),
+              std::find(poses.begin(), poses.end(), tutorial->Hand()->DraggableImage->sprite))
         << "it carries a picture of the chicken";
     ASSERT_TRUE(session.Press("Chicken_2"));
     session.MoveToPoint({800, 300});
