@@ -34,21 +34,27 @@ void ChickenViewer::OnDisable() {
     // The glide ends with the object (back, home, a new load): its callback still runs, so the
     // touches it switched off come back on.
     glide_ = {};
+    dragging_ = false;
     Arrive();
 }
 
 void ChickenViewer::OnBeginDrag(engine::PointerEventData&) {
-    if (!chickenController || chickenController->IsInCage()) return;
+    // A chicken on its way home is not picked up: with two fingers, the touches one glide
+    // switched off can be on again before the other glide ends.
+    if (!chickenController || chickenController->IsInCage() || IsGliding()) return;
+    dragging_ = true;
     // The dragged chicken passes in front of the others.
     CachedTransform()->SetAsLastSibling();
     chickenController->StartDrag();
 }
 
 void ChickenViewer::OnDrag(engine::PointerEventData& eventData) {
-    if (chickenController) chickenController->Drag(eventData);
+    if (dragging_ && chickenController) chickenController->Drag(eventData);
 }
 
 void ChickenViewer::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!dragging_) return;
+    dragging_ = false;
     if (chickenController) chickenController->EndDrag(eventData);
 }
 

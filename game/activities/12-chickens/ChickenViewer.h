@@ -45,6 +45,8 @@ private:
     engine::Ref<ChickenController> chickenController;
     engine::RoutineHandle glide_;
     std::function<void()> arrival_;
+    // A drag this view has handed to the chicken is under way.
+    bool dragging_ = false;
 };
 
 }  // namespace game

@@ -196,6 +196,20 @@ TEST_F(ChickensActivityTest, TheGlideTakesAboutAThirdOfASecondAndEndsExactlyHome
     EXPECT_EQ(home, PositionOf(5));
 }
 
+TEST_F(ChickensActivityTest, AChickenOnItsWayHomeIsNotPickedUpEvenWithTouchesOn) {
+    // Two fingers let go of two chickens: the first glide to end switches touches on while
+    // the other chicken is still on its way.
+    const glm::vec3 home = PositionOf(4);
+    Chicken(4)->CachedTransform()->SetPosition(glm::vec3(kGrass, 0.0f));
+    ChickenObject(4)->GetComponent<game::ChickenViewer>()->OnNeedToReturn(home, [] {});
+    session.Engine().Frames(2);
+    ASSERT_TRUE(engine::EventSystem::IsEnabled());
+    ASSERT_NO_FATAL_FAILURE(Cage(4));
+    EXPECT_EQ(home, PositionOf(4)) << "it went on home";
+    EXPECT_FALSE(Chicken(4)->IsInCage());
+    EXPECT_EQ(0, Count());
+}
+
 TEST_F(ChickensActivityTest, AChickenInTheCageIgnoresDragsAndNeverCountsAgain) {
     ASSERT_NO_FATAL_FAILURE(Cage(1));
     const glm::vec3 place = PositionOf(1);
