@@ -602,6 +602,19 @@ make_room_found() {
   mix "$w.mix.wav" "$w.swish.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
   sox "$w.mix.wav" "$w.wav" reverb 30 40 50
   finish_effect room_found "$w.wav"
+# A chicken settling in the cage: three quick clucks, the last one longer and higher, over a
+# soft rustle of straw.
+make_chicken_cage() {
+  local w="$WORK/chicken_cage"
+  tone "$w.a.wav" 0.09 sawtooth 700/460 18
+  tone "$w.b.raw.wav" 0.09 sawtooth 720/470 18
+  tone "$w.c.raw.wav" 0.2 sawtooth 900/560 16
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.13
+  delayed "$w.c.wav" "$w.c.raw.wav" 0.27
+  sox -n -r "$RATE" -c 1 -b 16 "$w.straw.wav" synth 0.4 pinknoise gain -18 sinc 1500-6000 fade q 0.05 0.4 0.2
+  mix "$w.mix.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav" "$w.straw.wav"
+  sox "$w.mix.wav" "$w.wav" lowpass 2600
+  finish_effect chicken_cage "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

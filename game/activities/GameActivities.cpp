@@ -11,6 +11,7 @@
 #include "09-animals/AnimalsScene.h"
 #include "10-pizza/PizzaScene.h"
 #include "11-room/RoomScene.h"
+#include "12-chickens/ChickensScene.h"
 #include "13-eggs/EggsScene.h"
 #include "16-trampoline/TrampolineScene.h"
 #include "18-blender/BlenderScene.h"
@@ -33,6 +34,7 @@ ActivityTable GameActivities() {
     table.push_back({9, BuildAnimalsScene});
     table.push_back({10, BuildPizzaScene});
     table.push_back({11, BuildRoomScene});
+    table.push_back({12, BuildChickensScene});
     table.push_back({13, BuildEggsScene});
     table.push_back({16, BuildTrampolineScene});
     table.push_back({18, BuildBlenderScene});

@@ -753,6 +753,18 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
     for (const char* name : {"Ball", "Teddy", "Clock", "Cup", "Books", "Plant", "Drum", "Block",
                              "Car", "Duck", "Rocket"}) {
+TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(12));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The coop, every chicken and every place a chicken lands on in the coop are whole on the
+    // screen and clear of the counter and home button.
+    std::vector<std::string> mustShow = {"Cage"};
+    for (int number = 1; number <= 12; ++number) {
+        mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
+        mustShow.push_back(std::string("CagePlace_").append(std::to_string(number)));
+    }
+    for (const std::string& name : mustShow) {
         GameObject* object = GameObject::Find(name);
         ASSERT_NE(nullptr, object) << name;
         const glm::vec4 bounds =
@@ -764,6 +776,14 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
                 << name << " " << Describe(bounds) << " lies on " << Describe(corner);
         }
         EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
+        for (const char* widget : {"CounterPlate", "HomeButton"}) {
+            GameObject* corner = GameObject::Find(widget);
+            ASSERT_NE(nullptr, corner) << widget;
+            const glm::vec4 cornerBounds =
+                Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
+            EXPECT_FALSE(Overlap(bounds, cornerBounds))
+                << name << " " << Describe(bounds) << " lies on " << widget;
+        }
     }
 }
 
