@@ -17,7 +17,9 @@ void SausageController::Complete() {
     engine::GameObject::Destroy(GetGameObject());
 }
 
-void SausageController::Move(const glm::vec3& position) { CachedTransform()->SetPosition(position); }
+void SausageController::Move(const glm::vec3& position) {
+    CachedTransform()->SetPosition(position);
+}
 
 void SausageController::Return(engine::EventSystem* eventSystem, std::function<void()> onFinished) {
     StartRoutine(Move(eventSystem, std::move(onFinished)));
