@@ -595,6 +595,44 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
     }
 }
 
+TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(17));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The cat and the seventeen sausages are whole on the screen, clear of the counter and home
+    // button, each sausage big enough to pick up and none lying on the cat.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
+    GameObject* cat = GameObject::Find("Cat");
+    ASSERT_NE(nullptr, cat);
+    const glm::vec4 catBounds = Bounds(static_cast<engine::RectTransform*>(cat->GetTransform()));
+    // A hair under 120 design units, for the rounding of the scale.
+    const float minimum = 119.99f * game::SceneKit::CanvasScaleFactor();
+    for (int number = 0; number <= 17; ++number) {
+        const std::string name = number == 0
+                                     ? std::string("Cat")
+                                     : std::string("Sausage_").append(std::to_string(number));
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+        if (number == 0) continue;
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
+        EXPECT_FALSE(Overlap(bounds, catBounds))
+            << name << " " << Describe(bounds) << " lies on the cat";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return screen_rects::ScreenName(info.param); });
 
