@@ -304,4 +304,21 @@ TEST_F(SausagesActivityTest,
     EXPECT_FALSE(tutorial->HintsRunning()) << "the first eaten sausage ends the hints";
 }
 
+TEST_F(SausagesActivityTest, LeavingWhileTheCatChewsAndASausageIsHeldLeavesTheNextVisitWhole) {
+    ASSERT_NO_FATAL_FAILURE(Feed(1));
+    ASSERT_TRUE(Controller()->IsChewing());
+    ASSERT_TRUE(session.Press(Sausage(2)));
+    session.MoveToPoint({1500, 850});
+    session.PressBack();
+    ASSERT_TRUE(session.WaitForPage("MainMenu"));
+    session.Release();
+    ASSERT_TRUE(session.OpenActivity(17));
+    EXPECT_EQ(0, Count());
+    EXPECT_EQ(17, static_cast<int>(Controller()->Sausages().size()));
+    EXPECT_NE(nullptr, GameObject::Find(Sausage(1))) << "a new visit lays the table afresh";
+    EXPECT_FALSE(Shown("CatEyelids"));
+    ASSERT_NO_FATAL_FAILURE(Feed(2));
+    EXPECT_EQ(1, Count());
+}
+
 }  // namespace
