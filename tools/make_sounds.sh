@@ -615,6 +615,18 @@ make_chicken_cage() {
   mix "$w.mix.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav" "$w.straw.wav"
   sox "$w.mix.wav" "$w.wav" lowpass 2600
   finish_effect chicken_cage "$w.wav"
+# A cat chewing: three soft munches half a second apart, each a low "nom" with a little crunch,
+# one for every time its mouth opens and shuts.
+make_cat_eat() {
+  local w="$WORK/cat_eat" i
+  tone "$w.nom.wav" 0.2 sine 300/170 22
+  sox -n -r "$RATE" -c 1 -b 16 "$w.crunch.wav" synth 0.12 brownnoise gain -4 sinc 300-2500 fade q 0.01 0.12 0.08
+  mix "$w.munch.wav" "$w.nom.wav" "$w.crunch.wav"
+  delayed "$w.m1.wav" "$w.munch.wav" 0.5
+  delayed "$w.m2.wav" "$w.munch.wav" 1.0
+  mix "$w.mix.wav" "$w.munch.wav" "$w.m1.wav" "$w.m2.wav"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.2
+  finish_effect cat_eat "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

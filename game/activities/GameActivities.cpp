@@ -16,6 +16,7 @@
 #include "16-trampoline/TrampolineScene.h"
 #include "18-blender/BlenderScene.h"
 #include "14-fishes/FishesScene.h"
+#include "17-sausages/SausagesScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -39,6 +40,7 @@ ActivityTable GameActivities() {
     table.push_back({16, BuildTrampolineScene});
     table.push_back({18, BuildBlenderScene});
     table.push_back({14, BuildFishesScene});
+    table.push_back({17, BuildSausagesScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

@@ -744,6 +744,12 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     ExpectNothingNeededOverlaps();
     // Every hidden thing, where the room is held on this screen, lies whole on the screen,
     // clear of the counter plate and the home button, and is big enough for a finger.
+TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(17));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The cat and the seventeen sausages are whole on the screen, clear of the counter and home
+    // button, each sausage big enough to pick up and none lying on the cat.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* corner = GameObject::Find(widget);
@@ -765,6 +771,15 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
         mustShow.push_back(std::string("CagePlace_").append(std::to_string(number)));
     }
     for (const std::string& name : mustShow) {
+    GameObject* cat = GameObject::Find("Cat");
+    ASSERT_NE(nullptr, cat);
+    const glm::vec4 catBounds = Bounds(static_cast<engine::RectTransform*>(cat->GetTransform()));
+    // A hair under 120 design units, for the rounding of the scale.
+    const float minimum = 119.99f * game::SceneKit::CanvasScaleFactor();
+    for (int number = 0; number <= 17; ++number) {
+        const std::string name = number == 0
+                                     ? std::string("Cat")
+                                     : std::string("Sausage_").append(std::to_string(number));
         GameObject* object = GameObject::Find(name);
         ASSERT_NE(nullptr, object) << name;
         const glm::vec4 bounds =
@@ -784,6 +799,10 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
             EXPECT_FALSE(Overlap(bounds, cornerBounds))
                 << name << " " << Describe(bounds) << " lies on " << widget;
         }
+        if (number == 0) continue;
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
+        EXPECT_FALSE(Overlap(bounds, catBounds))
+            << name << " " << Describe(bounds) << " lies on the cat";
     }
 }
 
