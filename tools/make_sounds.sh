@@ -545,6 +545,8 @@ make_blender_run() {
     synth 5.4 sine amod 7 fade q 0.5 5.4 0.3
   mix "$w.wav" "$w.motor.wav" "$w.churn.wav"
   finish_effect blender_run "$w.wav"
+}
+
 # A bait dropping into the water: a small plop with a bubble rising after it.
 make_bait_in() {
   local w="$WORK/bait_in"
@@ -588,6 +590,8 @@ make_reel_in() {
   reel "$w.ticks.wav" 14 1.5
   sox "$w.ticks.wav" "$w.wav" lowpass 5000
   finish_effect reel_in "$w.wav"
+}
+
 # Something found in the dark room: a soft upward swish and three bright bells, a little
 # "there you are!".
 make_room_found() {
@@ -602,6 +606,8 @@ make_room_found() {
   mix "$w.mix.wav" "$w.swish.wav" "$w.b1.wav" "$w.b2.wav" "$w.b3.wav"
   sox "$w.mix.wav" "$w.wav" reverb 30 40 50
   finish_effect room_found "$w.wav"
+}
+
 # A chicken settling in the cage: three quick clucks, the last one longer and higher, over a
 # soft rustle of straw.
 make_chicken_cage() {
@@ -615,6 +621,8 @@ make_chicken_cage() {
   mix "$w.mix.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav" "$w.straw.wav"
   sox "$w.mix.wav" "$w.wav" lowpass 2600
   finish_effect chicken_cage "$w.wav"
+}
+
 # A cat chewing: three soft munches half a second apart, each a low "nom" with a little crunch,
 # one for every time its mouth opens and shuts.
 make_cat_eat() {

@@ -599,10 +599,6 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
     ASSERT_TRUE(session.OpenActivity(16));
     session.Engine().Seconds(0.5);
     ExpectNothingNeededOverlaps();
-TEST_P(TouchLayoutTest, ActivityFourteenFishSwimWholeOnScreenAndClearOfTheCorners) {
-    ASSERT_TRUE(session.OpenActivity(14));
-    // The fish are watched as they swim: every one lies whole on the screen, is big enough for a
-    // small finger and never passes under the counter plate or the home button.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* object = GameObject::Find(widget);
@@ -723,6 +719,18 @@ TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
             ->anchoredPosition;
     session.Engine().Frames(1);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheStripAndCorners({"Glass"}));
+}
+
+TEST_P(TouchLayoutTest, ActivityFourteenFishSwimWholeOnScreenAndClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(14));
+    // The fish are watched as they swim: every one lies whole on the screen, is big enough for a
+    // small finger and never passes under the counter plate or the home button.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* object = GameObject::Find(widget);
+        ASSERT_NE(nullptr, object) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+    }
     const glm::vec4 screen = WholeScreen(GetParam());
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
     GameObject* water = GameObject::Find("Water");
@@ -738,18 +746,15 @@ TEST_P(TouchLayoutTest, ActivityEighteenBlenderAndItsFruitStrip) {
                 EXPECT_FALSE(Overlap(bounds, corner)) << "fish " << i << " " << Describe(bounds);
             }
         }
+    }
+}
+
 TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     ASSERT_TRUE(session.OpenActivity(11));
     session.Engine().Seconds(0.5);
     ExpectNothingNeededOverlaps();
     // Every hidden thing, where the room is held on this screen, lies whole on the screen,
     // clear of the counter plate and the home button, and is big enough for a finger.
-TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
-    ASSERT_TRUE(session.OpenActivity(17));
-    session.Engine().Seconds(0.5);
-    ExpectNothingNeededOverlaps();
-    // The cat and the seventeen sausages are whole on the screen, clear of the counter and home
-    // button, each sausage big enough to pick up and none lying on the cat.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* corner = GameObject::Find(widget);
@@ -759,6 +764,20 @@ TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
     for (const char* name : {"Ball", "Teddy", "Clock", "Cup", "Books", "Plant", "Drum", "Block",
                              "Car", "Duck", "Rocket"}) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
+    }
+}
+
 TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
     ASSERT_TRUE(session.OpenActivity(12));
     session.Engine().Seconds(0.5);
@@ -771,6 +790,35 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
         mustShow.push_back(std::string("CagePlace_").append(std::to_string(number)));
     }
     for (const std::string& name : mustShow) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const char* widget : {"CounterPlate", "HomeButton"}) {
+            GameObject* corner = GameObject::Find(widget);
+            ASSERT_NE(nullptr, corner) << widget;
+            const glm::vec4 cornerBounds =
+                Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
+            EXPECT_FALSE(Overlap(bounds, cornerBounds))
+                << name << " " << Describe(bounds) << " lies on " << widget;
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(17));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The cat and the seventeen sausages are whole on the screen, clear of the counter and home
+    // button, each sausage big enough to pick up and none lying on the cat.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
     GameObject* cat = GameObject::Find("Cat");
     ASSERT_NE(nullptr, cat);
     const glm::vec4 catBounds = Bounds(static_cast<engine::RectTransform*>(cat->GetTransform()));
@@ -789,15 +837,6 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
         for (const glm::vec4& corner : corners) {
             EXPECT_FALSE(Overlap(bounds, corner))
                 << name << " " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
-        for (const char* widget : {"CounterPlate", "HomeButton"}) {
-            GameObject* corner = GameObject::Find(widget);
-            ASSERT_NE(nullptr, corner) << widget;
-            const glm::vec4 cornerBounds =
-                Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
-            EXPECT_FALSE(Overlap(bounds, cornerBounds))
-                << name << " " << Describe(bounds) << " lies on " << widget;
         }
         if (number == 0) continue;
         EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
