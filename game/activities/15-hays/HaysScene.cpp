@@ -30,10 +30,10 @@ const std::string kFolder = "Graphics/Activities/15-hays/";
 constexpr int kHays = 15;
 // The heaps lie in three loose rows left of the truck, below the counter plate; the first is
 // the one nearest the truck, where the hand shows what to do.
-const glm::vec2 kHayPlaces[kHays] = {
-    {110, -40},   {-70, -20},   {-250, -45},  {-430, -15},  {-610, -40},
-    {85, 195},    {-95, 205},   {-275, 185},  {-455, 200},  {-635, 180},
-    {120, -285},  {-60, -300},  {-240, -275}, {-420, -300}, {-600, -280}};
+const glm::vec2 kHayPlaces[kHays] = {{110, -40},   {-70, -20},   {-250, -45}, {-430, -15},
+                                     {-610, -40},  {85, 195},    {-95, 205},  {-275, 185},
+                                     {-455, 200},  {-635, 180},  {120, -285}, {-60, -300},
+                                     {-240, -275}, {-420, -300}, {-600, -280}};
 const glm::vec2 kPileSize{170, 140};
 // The truck stands on the track at the right, facing up the screen, the way it leaves.
 const glm::vec2 kTruckCentre{430, -80};
@@ -50,6 +50,13 @@ constexpr float kLoadScale = 0.8f;
 const glm::vec2 kExhaust{560, -470};
 constexpr int kPuffs = 5;
 constexpr float kPuffSize = 80.0f;
+
+// "Hay_" and 1 make "Hay_1".
+std::string Numbered(const std::string& name, int number) {
+    std::string numbered = name;
+    numbered += std::to_string(number);
+    return numbered;
+}
 
 library::SoundEffect* AddSound(const std::string& name, engine::Transform* parent,
                                const std::string& clip) {
@@ -75,7 +82,7 @@ CarController* CreateTruck(engine::Transform* parent) {
         for (int column = 0; column < kLoadColumns; ++column) {
             const int number = row * kLoadColumns + column + 1;
             engine::RectTransform* point = SceneKit::CreateRect(
-                "LoadPlace_" + std::to_string(number), truck->GetTransform(),
+                Numbered("LoadPlace_", number), truck->GetTransform(),
                 {.position = kFirstPlace + kPlaceSpacing * glm::vec2(column, row),
                  .size = kStackSize});
             point->SetLocalScale(glm::vec3(kLoadScale, kLoadScale, 1.0f));
@@ -90,7 +97,7 @@ SteamController* AddPuffs(engine::GameObject* truck, engine::Transform* parent) 
     for (int i = 1; i <= kPuffs; ++i) {
         // They hang where they were given off while the truck pulls away.
         const glm::vec2 offset{(i % 3 - 1) * 18.0f, -6.0f * (i - 1)};
-        engine::Image* puff = SceneKit::CreateImage("Steam_" + std::to_string(i), parent,
+        engine::Image* puff = SceneKit::CreateImage(Numbered("Steam_", i), parent,
                                                     {.picture = kFolder + "steam",
                                                      .position = kExhaust + offset,
                                                      .size = {kPuffSize, kPuffSize}});
@@ -104,10 +111,9 @@ SteamController* AddPuffs(engine::GameObject* truck, engine::Transform* parent) 
 
 engine::GameObject* CreateHay(int index, engine::Transform* parent,
                               const std::shared_ptr<engine::Sprite>& stack) {
-    engine::Image* image = SceneKit::CreateImage("Hay_" + std::to_string(index + 1), parent,
-                                                 {.picture = kFolder + "hay_pile",
-                                                  .position = kHayPlaces[index],
-                                                  .size = kPileSize});
+    engine::Image* image = SceneKit::CreateImage(
+        Numbered("Hay_", index + 1), parent,
+        {.picture = kFolder + "hay_pile", .position = kHayPlaces[index], .size = kPileSize});
     engine::GameObject* hay = image->GetGameObject();
     hay->AddComponent<HayController>();
     hay->AddComponent<HayViewer>()->stackSprite = stack;
