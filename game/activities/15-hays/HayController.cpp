@@ -41,7 +41,8 @@ bool HayController::IsThisDrag(const engine::PointerEventData& eventData) const 
 }
 
 void HayController::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (dragPointer_ != kNoPointer) return;
+    // A stack on its way back keeps the place it glides to.
+    if (dragPointer_ != kNoPointer || returning_) return;
     dragPointer_ = eventData.pointerId;
     _startPosition = CachedTransform()->Position();
     DragStarted.Raise(this);

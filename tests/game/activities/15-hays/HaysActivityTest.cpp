@@ -13,6 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/activity/WinWindow.h"
 #include "game/scripting/Finger.h"
 #include "game/tutorial/AnimationPlayer.h"
@@ -42,7 +43,9 @@ class HaysActivityTest
     : public testkit::ActivityFixture<15, game::hays::HaysInteractableControllers> {
 protected:
     static GameObject* Hay(int number) { return GameObject::Find(Numbered("Hay_", number)); }
-    static HayController* HayLogic(int number) { return Hay(number)->GetComponent<HayController>(); }
+    static HayController* HayLogic(int number) {
+        return Hay(number)->GetComponent<HayController>();
+    }
     static CarController* Truck() { return Controller()->carController.Get(); }
     static glm::vec3 PositionOf(int number) { return Hay(number)->GetTransform()->Position(); }
     static engine::Transform* PlaceOf(int number) { return Hay(number)->GetTransform()->Parent(); }
@@ -145,6 +148,39 @@ TEST_F(HaysActivityTest, TheGlideTakesAboutAThirdOfASecond) {
     EXPECT_TRUE(HayLogic(1)->IsReturning());
     session.Engine().Seconds(0.15);
     EXPECT_FALSE(HayLogic(1)->IsReturning());
+}
+
+// Two fingers on one stack: the one that began the drag moves it, and a touch on a stack
+// that is gliding back does not change where it lands.
+TEST_F(HaysActivityTest, ASecondFingerNeitherTakesADraggedStackNorMovesItsWayBack) {
+    TapHay(1);
+    HayController* hay = HayLogic(1);
+    const glm::vec3 start = PositionOf(1);
+    const glm::vec2 field = BareField();
+    auto touch = [](int pointer, glm::vec2 at) {
+        engine::PointerEventData data;
+        data.pointerId = pointer;
+        data.position = at;
+        return data;
+    };
+    engine::PointerEventData first = touch(0, field);
+    engine::PointerEventData second = touch(1, field + glm::vec2(-200, 0));
+    hay->OnBeginDrag(first);
+    hay->OnBeginDrag(second);
+    hay->OnDrag(first);
+    hay->OnDrag(second);
+    EXPECT_EQ(glm::vec3(field, 0.0f), PositionOf(1)) << "the second finger does not move it";
+    hay->OnEndDrag(second);
+    EXPECT_FALSE(hay->IsReturning()) << "the second finger's release does not let it go";
+    hay->OnEndDrag(first);
+    ASSERT_TRUE(hay->IsReturning());
+    session.Engine().Frames(3);
+    engine::PointerEventData late = touch(2, field);
+    hay->OnBeginDrag(late);
+    hay->OnEndDrag(late);
+    ASSERT_TRUE(session.Engine().RunUntil([&] { return !hay->IsReturning(); }, 1.0));
+    EXPECT_EQ(start, PositionOf(1));
+    EXPECT_EQ(0, Count());
 }
 
 TEST_F(HaysActivityTest, AStackLetGoOnAFullTruckIsNotCountedAndGlidesBack) {
