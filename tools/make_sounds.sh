@@ -635,6 +635,41 @@ make_cat_eat() {
   mix "$w.mix.wav" "$w.munch.wav" "$w.m1.wav" "$w.m2.wav"
   sox "$w.mix.wav" "$w.wav" pad 0 0.2
   finish_effect cat_eat "$w.wav"
+# A heap of hay gathered into a stack: two quick rustles of straw and a light rising pluck.
+make_hay_collect() {
+  local w="$WORK/hay_collect"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.r1.wav" synth 0.14 pinknoise gain -8 sinc 1200-7000 fade q 0.02 0.14 0.09
+  sox -n -r "$RATE" -c 1 -b 16 "$w.r2.raw.wav" synth 0.18 pinknoise gain -8 sinc 900-6000 fade q 0.02 0.18 0.12
+  delayed "$w.r2.wav" "$w.r2.raw.wav" 0.12
+  tone "$w.pluck.raw.wav" 0.2 triangle 520/880 26
+  delayed "$w.pluck.wav" "$w.pluck.raw.wav" 0.2
+  mix "$w.wav" "$w.r1.wav" "$w.r2.wav" -v 0.6 "$w.pluck.wav"
+  finish_effect hay_collect "$w.wav"
+}
+
+# A stack of hay landing on the truck's wooden bed: a soft low thump and a short rustle.
+make_hay_drop() {
+  local w="$WORK/hay_drop"
+  tone "$w.thump.wav" 0.2 sine 180/90 30
+  sox -n -r "$RATE" -c 1 -b 16 "$w.rustle.raw.wav" synth 0.16 pinknoise gain -10 sinc 800-5000 fade q 0.01 0.16 0.12
+  delayed "$w.rustle.wav" "$w.rustle.raw.wav" 0.03
+  mix "$w.wav" "$w.thump.wav" "$w.rustle.wav"
+  finish_effect hay_drop "$w.wav"
+}
+
+# The truck's engine: a few chugs as it starts and shakes, then a steady rumble that rises
+# as it pulls away and fades into the distance, long enough for the whole drive.
+make_truck_leave() {
+  local w="$WORK/truck_leave"
+  sox -n -r "$RATE" -c 1 -b 16 "$w.chug1.wav" synth 0.12 square 55 lowpass 500 fade q 0.01 0.12 0.08
+  sox "$w.chug1.wav" "$w.chugs.wav" pad 0 0.1 repeat 5
+  sox -n -r "$RATE" -c 1 -b 16 "$w.run.raw.wav" synth 5.6 sawtooth 60:120 synth 5.6 sine amod 18 \
+    lowpass 900 fade q 0.4 5.6 2.4
+  delayed "$w.run.wav" "$w.run.raw.wav" 1.1
+  sox -n -r "$RATE" -c 1 -b 16 "$w.noise.raw.wav" synth 5.6 brownnoise lowpass 400 gain -12 fade q 0.4 5.6 2.4
+  delayed "$w.noise.wav" "$w.noise.raw.wav" 1.1
+  mix "$w.wav" "$w.chugs.wav" "$w.run.wav" "$w.noise.wav"
+  finish_effect truck_leave "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).

@@ -17,6 +17,7 @@
 #include "16-trampoline/TrampolineScene.h"
 #include "17-sausages/SausagesScene.h"
 #include "18-blender/BlenderScene.h"
+#include "15-hays/HaysScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -41,6 +42,7 @@ ActivityTable GameActivities() {
     table.push_back({16, BuildTrampolineScene});
     table.push_back({17, BuildSausagesScene});
     table.push_back({18, BuildBlenderScene});
+    table.push_back({15, BuildHaysScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }
