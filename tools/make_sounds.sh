@@ -635,6 +635,8 @@ make_cat_eat() {
   mix "$w.mix.wav" "$w.munch.wav" "$w.m1.wav" "$w.m2.wav"
   sox "$w.mix.wav" "$w.wav" pad 0 0.2
   finish_effect cat_eat "$w.wav"
+}
+
 # A heap of hay gathered into a stack: two quick rustles of straw and a light rising pluck.
 make_hay_collect() {
   local w="$WORK/hay_collect"

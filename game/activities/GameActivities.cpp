@@ -14,10 +14,10 @@
 #include "12-chickens/ChickensScene.h"
 #include "13-eggs/EggsScene.h"
 #include "14-fishes/FishesScene.h"
+#include "15-hays/HaysScene.h"
 #include "16-trampoline/TrampolineScene.h"
 #include "17-sausages/SausagesScene.h"
 #include "18-blender/BlenderScene.h"
-#include "15-hays/HaysScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -39,10 +39,10 @@ ActivityTable GameActivities() {
     table.push_back({12, BuildChickensScene});
     table.push_back({13, BuildEggsScene});
     table.push_back({14, BuildFishesScene});
+    table.push_back({15, BuildHaysScene});
     table.push_back({16, BuildTrampolineScene});
     table.push_back({17, BuildSausagesScene});
     table.push_back({18, BuildBlenderScene});
-    table.push_back({15, BuildHaysScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

@@ -768,30 +768,6 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
         ASSERT_NE(nullptr, object) << name;
         const glm::vec4 bounds =
             Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-TEST_P(TouchLayoutTest, ActivityFifteenHeapsAndTruckClearOfTheCorners) {
-    ASSERT_TRUE(session.OpenActivity(15));
-    session.Engine().Seconds(0.5);
-    ExpectNothingNeededOverlaps();
-    // The heaps, the truck and every place of its load are whole on the screen and clear of the
-    // counter and home button; each heap, and the stack it becomes, is big enough to tap and
-    // drag.
-    std::vector<std::string> mustShow = {"Truck"};
-    for (int number = 1; number <= 15; ++number) {
-        mustShow.push_back(std::string("Hay_").append(std::to_string(number)));
-        mustShow.push_back(std::string("LoadPlace_").append(std::to_string(number)));
-    }
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* corner = GameObject::Find(widget);
-        ASSERT_NE(nullptr, corner) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
-    }
-    auto boundsOf = [](const std::string& name) {
-        return Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
-    };
-    auto expectWholeAndClear = [&](const std::string& name) {
-        ASSERT_NE(nullptr, GameObject::Find(name)) << name;
-        const glm::vec4 bounds = boundsOf(name);
         EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
             << name << " " << Describe(bounds) << " is cut off";
         for (const glm::vec4& corner : corners) {
@@ -866,6 +842,39 @@ TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
         EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
         EXPECT_FALSE(Overlap(bounds, catBounds))
             << name << " " << Describe(bounds) << " lies on the cat";
+    }
+}
+
+TEST_P(TouchLayoutTest, ActivityFifteenHeapsAndTruckClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(15));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The heaps, the truck and every place of its load are whole on the screen and clear of the
+    // counter and home button; each heap, and the stack it becomes, is big enough to tap and
+    // drag.
+    std::vector<std::string> mustShow = {"Truck"};
+    for (int number = 1; number <= 15; ++number) {
+        mustShow.push_back(std::string("Hay_").append(std::to_string(number)));
+        mustShow.push_back(std::string("LoadPlace_").append(std::to_string(number)));
+    }
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
+    auto boundsOf = [](const std::string& name) {
+        return Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
+    };
+    auto expectWholeAndClear = [&](const std::string& name) {
+        ASSERT_NE(nullptr, GameObject::Find(name)) << name;
+        const glm::vec4 bounds = boundsOf(name);
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
     };
     for (const std::string& name : mustShow) expectWholeAndClear(name);
     const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
