@@ -498,9 +498,11 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
         Sign(&color, sizeof color);
         return;
     }
-    // Whatever lies wholly off screen costs nothing.
+    // Whatever lies wholly off screen costs nothing; a place that could not be worked out (a
+    // parent scaled to nothing) is nowhere.
     glm::vec2 low = points[0], high = points[0];
     for (const auto& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
         low = glm::min(low, point);
         high = glm::max(high, point);
     }

@@ -118,6 +118,39 @@ TEST_F(RendererTest, WorldSpritesAreMirroredTurnedAndFlippedAsTheirTransformsSay
         }
 }
 
+// A flat picture scaled to nothing in depth (a mirrored fish, say) is drawn as with depth 1,
+// drawn as triangles too (the way a graphics card draws, and a turned picture always goes).
+TEST_F(RendererTest, ACanvasImageWithoutDepthScaleIsDrawnAsWithDepth) {
+    GameObject* canvas = MakeCanvas();
+    Image* image = MakeImage(canvas, {20, 20}, {60, 60}, kRed);
+    image->sprite = Sprite::WholeTexture(QuadrantTexture(), "quadrants");
+    image->GetRectTransform()->pivot = {0.5f, 0.5f};
+    for (bool blits : {true, false}) {
+        SCOPED_TRACE(blits ? "rectangle blits" : "triangles");
+        Renderer::Current()->SetRectangleBlits(blits);
+        image->GetTransform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+        Frame deep = DrawFrame(engine);
+        image->GetTransform()->SetLocalScale({-1.0f, 1.0f, 0.0f});
+        Frame flat = DrawFrame(engine);
+        EXPECT_PIXEL(flat, 35, 100 - 35, kRed);  // the red top-left, mirrored to the right
+        EXPECT_TRUE(deep.rgba == flat.rgba);
+    }
+}
+
+// Under a parent scaled to nothing in depth, a place set in world coordinates cannot be
+// worked out: the picture is not drawn, and the frame still ends (it used to split the
+// picture's triangles without end).
+TEST_F(RendererTest, APictureWithoutAPlaceIsNotDrawnAndTheFrameEnds) {
+    GameObject* canvas = MakeCanvas();
+    Image* parent = MakeImage(canvas, {20, 20}, {60, 60}, kBlue, "Flat");
+    parent->GetTransform()->SetLocalScale({-1.0f, 1.0f, 0.0f});
+    Image* child = MakeImage(parent->GetGameObject(), {0, 0}, {400, 400}, kRed, "Lost");
+    child->GetTransform()->SetPosition({100.0f, 50.0f, 0.0f});
+    Renderer::Current()->SetRectangleBlits(false);
+    Frame frame = DrawFrame(engine);
+    EXPECT_PIXEL(frame, 150, 50, glm::vec4(0, 0, 0, 1));
+}
+
 TEST_F(RendererTest, CanvasImageTurnedHalfwayAboutYIsMirrored) {
     GameObject* canvas = MakeCanvas();
     Image* image = MakeImage(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1});
