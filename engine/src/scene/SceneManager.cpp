@@ -99,7 +99,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         operation->progress_ = 1.0f;
         return operation;
     }
-    pending_.push_back(Pending{name, mode, operation, 0, {}});
+    pending_.push_back(Pending{name, mode, operation, {}});
     return operation;
 }
 
@@ -125,7 +125,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
         operation->done_ = true;
         return operation;
     }
-    pending_.push_back(Pending{scene->Name(), LoadSceneMode::Additive, operation, 0, scene});
+    pending_.push_back(Pending{scene->Name(), LoadSceneMode::Additive, operation, scene});
     return operation;
 }
 
@@ -157,18 +157,13 @@ void SceneManager::Unload(Scene* scene) {
 }
 
 void SceneManager::Advance() {
-    // Each pending operation takes two frames: it reports half progress, then completes.
+    // A pending operation completes at the start of the frame after it was asked for: never
+    // in the middle of the frame that asked.
     std::vector<Pending> work;
     work.swap(pending_);
     std::vector<Pending> keep;
     for (auto& item : work) {
         AsyncOperation& operation = *item.operation;
-        ++item.framesWaited;
-        if (item.framesWaited < 2) {
-            operation.progress_ = 0.5f;
-            keep.push_back(std::move(item));
-            continue;
-        }
         if (item.unload.Handle().index != 0) {
             UnloadScene(item.unload.Get());
         } else {

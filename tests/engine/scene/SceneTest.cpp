@@ -38,17 +38,16 @@ TEST(SceneTest, RegistryGivesBuildIndicesInRegistrationOrder) {
     EXPECT_EQ("", registry.NameOf(7));
 }
 
-TEST(SceneTest, AdditiveAsyncLoadReportsProgressOverFrames) {
+TEST(SceneTest, AdditiveAsyncLoadCompletesInTheNextFrame) {
     testkit::TestEngine engine(TwoScenes());
     Scene* app = engine->Scenes().LoadScene("App");
     auto load = engine->Scenes().LoadSceneAsync("Page");
     EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(0.0f, load->Progress());
     EXPECT_EQ(nullptr, GameObject::Find("PageRoot"));
     engine.Frames(1);
-    EXPECT_FLOAT_EQ(0.5f, load->Progress());
-    EXPECT_FALSE(load->IsDone());
-    engine.Frames(1);
     EXPECT_TRUE(load->IsDone());
+    EXPECT_FLOAT_EQ(1.0f, load->Progress());
     ASSERT_NE(nullptr, load->GetScene());
     EXPECT_EQ("Page", load->GetScene()->Name());
     EXPECT_EQ(2u, engine->Scenes().SceneCount());

@@ -97,7 +97,6 @@ private:
         std::string name;
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;
-        int framesWaited = 0;
         Ref<Scene> unload;  // set for an unload
     };
 
