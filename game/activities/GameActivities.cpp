@@ -10,6 +10,7 @@
 #include "08-crown/CrownScene.h"
 #include "09-animals/AnimalsScene.h"
 #include "13-eggs/EggsScene.h"
+#include "19-town/TownScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -27,6 +28,7 @@ ActivityTable GameActivities() {
     table.push_back({8, BuildCrownScene});
     table.push_back({9, BuildAnimalsScene});
     table.push_back({13, BuildEggsScene});
+    table.push_back({19, BuildTownScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }
