@@ -44,8 +44,7 @@ const House kHouses[] = {
     {-560, 320, 2, 2}, {-285, 200, 1, 3}, {0, 320, 2, 3}, {285, 200, 1, 2}, {560, 320, 2, 2}};
 
 // The moon waits below the street and rises behind the houses into the sky right of the
-// tallest one,
-// clear of the home button even on 4:3.
+// tallest one, clear of the home button even on 4:3.
 constexpr float kMoonSize = 180.0f;
 const glm::vec2 kMoonStart{300, -660};
 const glm::vec2 kMoonTarget{360, 350};
@@ -110,10 +109,9 @@ engine::GameObject* CreateWindow(int number, const glm::vec2& foot, engine::Tran
 
 // The houses with their dark panes behind the lit windows, which are returned in order.
 std::vector<engine::GameObject*> CreateHouses(engine::Transform* houses) {
-    SceneKit::CreateImage("Pavement", houses,
-                          {.picture = kFolder + "pavement",
-                           .anchor = kBottomCentre,
-                           .size = {3000, kPavementHeight}})
+    SceneKit::CreateImage(
+        "Pavement", houses,
+        {.picture = kFolder + "pavement", .anchor = kBottomCentre, .size = {3000, kPavementHeight}})
         ->raycastTarget = false;
     int number = 0;
     for (const House& house : kHouses) {
@@ -129,9 +127,9 @@ std::vector<engine::GameObject*> CreateHouses(engine::Transform* houses) {
     for (const House& house : kHouses) {
         for (int row = 0; row < house.rows; ++row) {
             for (int column = 0; column < house.columns; ++column) {
-                const float x = house.columns == 1 ? house.x
-                                                   : house.x + (column == 0 ? -1.0f : 1.0f) *
-                                                                   kColumnOffset;
+                const float x = house.columns == 1
+                                    ? house.x
+                                    : house.x + (column == 0 ? -1.0f : 1.0f) * kColumnOffset;
                 const int windowNumber = static_cast<int>(windows.size()) + 1;
                 windows.push_back(
                     CreateWindow(windowNumber, {x, kFirstRowY + row * kRowStep}, houses));
