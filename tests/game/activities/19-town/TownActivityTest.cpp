@@ -229,7 +229,7 @@ TEST(TownHousesTest, TheHousesAreScaledToTheScreensProportions) {
     };
     for (const Case& c : {Case{1440, 1080, 1.0015f}, Case{2048, 1536, 1.0015f},
                           Case{1920, 1080, 1.199f}, Case{2560, 1080, 1.4624f}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::to_string(c.width).append("x").append(std::to_string(c.height)));
         testkit::GameSession session(
             testkit::GameSession::Options{.width = c.width, .height = c.height});
         ASSERT_TRUE(session.WaitForMenu());
