@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the generated sounds under assets/Resources/Sounds: every number clip
 # exists, is mono Ogg Vorbis, lasts 0.3 s to 1.5 s and is not silent; every
-# effect exists, is not silent and is not louder than the loudest voice; the
-# music loop has the right length, sits well below the voices and has no jump
-# at its seam. Prints one line per problem and exits 1 if there is any.
+# effect exists, is not silent and is not louder than the loudest voice; every
+# music loop (the game's and the town's two) has the right length, sits well
+# below the voices and has no jump at its seam. Prints one line per problem and exits 1 if there is any.
 #
 # Usage: tools/check_sounds.sh [--report]
 #   --report  also prints durations and levels per language, effect and tune.
@@ -18,7 +18,8 @@ LANGUAGES=(Default French Italian German Spanish Russian Korean Thai
            Chinese ChineseSimplified ChineseTraditional Japanese)
 # The effects of tools/sound_effects.txt.
 mapfile -t EFFECTS < <(grep -v -E '^(#|$)' "$ROOT/tools/sound_effects.txt")
-MUSIC="Music/background.ogg"
+# The tunes of tools/make_sounds.sh: the game's music and the town's night and day.
+MUSIC_TUNES=(Music/background.ogg Music/town_night.ogg Music/town_day.ogg)
 
 VOICE_MIN_SECONDS=0.3
 VOICE_MAX_SECONDS=1.5
@@ -149,10 +150,11 @@ for effect in "${EFFECTS[@]}"; do
 done
 
 # --- music ---
-music_row=""
-music_seconds="?"
-if read_sound "$MUSIC" "missing (run tools/make_sounds.sh)"; then
-  music_seconds="$seconds"
+music_rows=""
+music_lengths=""
+for MUSIC in "${MUSIC_TUNES[@]}"; do
+  read_sound "$MUSIC" "missing (run tools/make_sounds.sh)" || continue
+  music_lengths+="${music_lengths:+ }$seconds"
   if less_than "$seconds" "$MUSIC_MIN_SECONDS" || less_than "$MUSIC_MAX_SECONDS" "$seconds"; then
     problem "$MUSIC: loop lasts ${seconds}s, outside ${MUSIC_MIN_SECONDS}..${MUSIC_MAX_SECONDS}s"
   fi
@@ -176,9 +178,9 @@ if read_sound "$MUSIC" "missing (run tools/make_sounds.sh)"; then
   rm -rf "$splice_dir"
   less_than "$(awk -v s="$around_step" 'BEGIN { print s * 1.2 + 0.001 }')" "$seam_step" &&
     problem "$MUSIC: click at the loop seam: step $seam_step, the music around it at most $around_step"
-  music_row="$(printf '  background %5.2fs  peak %6s dBFS  RMS %6s dB  (%s dB under the voices; seam step %s, around it %s)' \
-    "$seconds" "$(db "$peak")" "$(db "$rms")" "$headroom" "$seam_step" "$around_step")"
-fi
+  music_rows+="$(printf '  %-10s %5.2fs  peak %6s dBFS  RMS %6s dB  (%s dB under the voices; seam step %s, around it %s)' \
+    "$(basename "$MUSIC" .ogg)" "$seconds" "$(db "$peak")" "$(db "$rms")" "$headroom" "$seam_step" "$around_step")"$'\n'
+done
 
 if $report; then
   echo "Number voices (length min..max, peak max, RMS min..max):"
@@ -204,7 +206,7 @@ if $report; then
   echo "Effects:"
   printf '%s' "$effect_rows"
   echo "Music:"
-  [[ -n "$music_row" ]] && echo "$music_row"
+  printf '%s' "$music_rows"
 fi
 
 if ((problems)); then
@@ -212,5 +214,5 @@ if ((problems)); then
   exit 1
 fi
 voice_count="$(wc -l <"$voice_rows")"
-printf 'check_sounds: ok: %d number clips in %d languages, %d effects, music %ss; loudest voice peak %s dBFS\n' \
-  "$voice_count" "${#LANGUAGES[@]}" "${#EFFECTS[@]}" "$music_seconds" "$(db "$loudest_peak")"
+printf 'check_sounds: ok: %d number clips in %d languages, %d effects, %d tunes (%ss); loudest voice peak %s dBFS\n' \
+  "$voice_count" "${#LANGUAGES[@]}" "${#EFFECTS[@]}" "${#MUSIC_TUNES[@]}" "$music_lengths" "$(db "$loudest_peak")"

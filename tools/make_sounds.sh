@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Synthesises the game's sound effects into assets/Resources/Sounds/Effects/
-# and its background tune into assets/Resources/Sounds/Music/background.ogg.
+# and its tunes into assets/Resources/Sounds/Music/: background.ogg, and the
+# town's town_night.ogg and town_day.ogg.
 #   tools/make_sounds.sh [EFFECT...]   only the named effects, e.g. rocket_launch
 #
 # Everything is made from nothing but sox's generators and, for the tune,
@@ -289,19 +290,27 @@ make_car_leave() {
 
 # --- the music ---------------------------------------------------------------
 
-# Renders two passes of the tune and keeps exactly the second: its first
-# samples already hold the ringing tails of the previous pass, just as they
-# sound when the clip is looped, so the seam is inaudible. Chorus is off
-# because its oscillator would not be in the same phase at both ends.
-make_music() {
-  local w="$WORK/music" samples
-  python3 "$TUNE_SCRIPT" "$w.mid" 2
+# Renders two passes of the tune $1 of make_tune.py into Music/$2.ogg and keeps
+# exactly the second: its first samples already hold the ringing tails of the
+# previous pass, just as they sound when the clip is looped, so the seam is
+# inaudible. Chorus is off because its oscillator would not be in the same
+# phase at both ends.
+make_tune() {
+  local tune="$1" name="$2" w="$WORK/music_$1" samples
+  python3 "$TUNE_SCRIPT" "$w.mid" 2 "$tune"
   fluidsynth -n -i -q -C 0 -R 1 -g 0.6 -r "$RATE" -F "$w.render.wav" "$SOUND_FONT" "$w.mid" >/dev/null
   samples=$((TUNE_SECONDS * RATE))
   sox "$w.render.wav" "$w.loop.wav" trim "${samples}s" "${samples}s"
   # No fades here: the loop's ends already meet.
   sox "$w.loop.wav" "$w.wav" gain "$(gain_for "$w.loop.wav" "$MUSIC_PEAK_DB" "$MUSIC_RMS_CEILING_DB")"
-  encode "$MUSIC_DIR/background.ogg" "$w.wav"
+  encode "$MUSIC_DIR/$name.ogg" "$w.wav"
+  log "make_sounds: Music/$name.ogg"
+}
+
+make_music() {
+  make_tune background background
+  make_tune night town_night
+  make_tune day town_day
 }
 
 # A wagon coupling on: a low clunk of iron and a short rattle after it.
@@ -672,6 +681,15 @@ make_truck_leave() {
   delayed "$w.noise.wav" "$w.noise.raw.wav" 1.1
   mix "$w.wav" "$w.chugs.wav" "$w.run.wav" "$w.noise.wav"
   finish_effect truck_leave "$w.wav"
+# A light switched off: the snap of a wall switch, a low click and a bright tick after it.
+make_light_switch() {
+  local w="$WORK/light_switch"
+  tone "$w.a.wav" 0.05 triangle 1900:900 38
+  tone "$w.b.raw.wav" 0.08 sine 420:260 32
+  sox -n -r "$RATE" -c 1 -b 16 "$w.c.wav" synth 0.01 whitenoise gain -6 highpass 2500 fade l 0 0.01 0.01
+  delayed "$w.b.wav" "$w.b.raw.wav" 0.02
+  mix "$w.wav" "$w.a.wav" "$w.b.wav" "$w.c.wav"
+  finish_effect light_switch "$w.wav"
 }
 
 # With effect names as arguments only those effects are made (and the music is left alone).
@@ -694,7 +712,6 @@ main() {
   done
   if (($# == 0)); then
     make_music
-    log "make_sounds: Music/background.ogg"
   fi
 }
 

@@ -18,6 +18,7 @@
 #include "16-trampoline/TrampolineScene.h"
 #include "17-sausages/SausagesScene.h"
 #include "18-blender/BlenderScene.h"
+#include "19-town/TownScene.h"
 #include "20-bubbles/BubblesScene.h"
 
 namespace game {
@@ -43,6 +44,7 @@ ActivityTable GameActivities() {
     table.push_back({16, BuildTrampolineScene});
     table.push_back({17, BuildSausagesScene});
     table.push_back({18, BuildBlenderScene});
+    table.push_back({19, BuildTownScene});
     table.push_back({20, BuildBubblesScene});
     return table;
 }

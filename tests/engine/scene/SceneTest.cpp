@@ -117,6 +117,32 @@ TEST(SceneTest, NewObjectsJoinTheActiveSceneAndChildrenFollowTheirParent) {
     EXPECT_EQ(2u, FindObjectsOfType<Marker>().size());
 }
 
+// A destruction handler that looks for other objects, as one that hands something back to a
+// long-lived object does.
+class SearchingOnDestroy : public MonoBehaviour {
+public:
+    static inline int searched = 0;
+    static inline size_t found = 0;
+
+protected:
+    void OnDestroy() override {
+        ++searched;
+        found = FindObjectsOfType<Marker>().size();
+    }
+};
+
+TEST(SceneTest, ASearchWhileTheEngineShutsDownItsScenesFindsNothingAndDoesNotCrash) {
+    SearchingOnDestroy::searched = 0;
+    {
+        testkit::TestEngine engine(TwoScenes());
+        engine->Scenes().LoadScene("App");
+        GameObject::Find("AppRoot")->AddComponent<SearchingOnDestroy>();
+        engine.Frames(1);
+    }
+    EXPECT_EQ(1, SearchingOnDestroy::searched);
+    EXPECT_EQ(0u, SearchingOnDestroy::found);
+}
+
 TEST(SceneTest, ApplicationServicesReflectTheEngine) {
     EngineConfig config;
     config.width = 800;

@@ -755,6 +755,12 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     ExpectNothingNeededOverlaps();
     // Every hidden thing, where the room is held on this screen, lies whole on the screen,
     // clear of the counter plate and the home button, and is big enough for a finger.
+TEST_P(TouchLayoutTest, ActivityNineteenWindowsClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(19));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The houses grow with the screen's width; every lit window stays whole on the screen, clear
+    // of the counter and home button, and big enough for a small finger.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* corner = GameObject::Find(widget);
@@ -770,6 +776,16 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
             Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
         EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
             << name << " " << Describe(bounds) << " is cut off";
+    for (int number = 1; number <= 19; ++number) {
+        const std::string name = std::string("Window_").append(std::to_string(number));
+        GameObject* window = GameObject::Find(name);
+        ASSERT_NE(nullptr, window) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(window->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
+            << name << " " << Describe(bounds);
         for (const glm::vec4& corner : corners) {
             EXPECT_FALSE(Overlap(bounds, corner))
                 << name << " " << Describe(bounds) << " lies on " << Describe(corner);

@@ -52,6 +52,8 @@ public:
 
     const EngineConfig& Config() const { return config_; }
     SceneManager& Scenes() { return *scenes_; }
+    // False while the engine is shutting down its scenes, when there is no scene to search.
+    bool HasScenes() const { return scenes_ != nullptr; }
     RoutineScheduler& Routines() { return routines_; }
     Preferences& Prefs() { return *preferences_; }
     Clock& GetClock() { return *clock_; }

@@ -15,7 +15,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     Engine* engine = Engine::Current();
-    if (!engine) return found;
+    // A destruction handler may search while the engine's last scenes are being destroyed.
+    if (!engine || !engine->HasScenes()) return found;
     SceneManager& scenes = engine->Scenes();
     for (size_t i = 0; i < scenes.SceneCount(); ++i) {
         for (GameObject* root : scenes.GetSceneAt(i)->RootObjects()) {
