@@ -44,7 +44,8 @@ void SettingsHelper::LateUpdate() {
 }
 
 void SettingsHelper::FitList() {
-    if (engine::RectTransform* list = _containerRect.Get()) list->SetSize({list->Size().x, _height});
+    if (engine::RectTransform* list = _containerRect.Get())
+        list->SetSize({list->Size().x, _height});
 }
 
 }  // namespace framework

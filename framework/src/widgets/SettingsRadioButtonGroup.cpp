@@ -72,8 +72,8 @@ float SettingsRadioButtonGroup::AddRadioButton(int index, int count) {
             });
         if (auto* text = toggle->GetGameObject()->GetComponentInChildren<engine::Text>(true)) {
             auto label = RadiobuttonsLabels.find(index);
-            text->text = label != RadiobuttonsLabels.end() ? label->second
-                                                           : _value->names->at(index);
+            text->text =
+                label != RadiobuttonsLabels.end() ? label->second : _value->names->at(index);
             std::string name = std::to_string(index + 1);
             name += ". ";
             name += text->text;
@@ -105,8 +105,8 @@ void SettingsRadioButtonGroup::OnRadiobuttonGroupChanged(bool state, engine::Tog
         const int index = IndexOf(toggle);
         if (index >= 0 && _value) SetValue(EnumValue{_value->names, index});
     }
-    engine::Log::Info("SettingsRadioButtonGroup: any on {0}, state {1}, toggle '{2}'", anyOn,
-                      state, toggle ? toggle->GetGameObject()->Name() : std::string("none"));
+    engine::Log::Info("SettingsRadioButtonGroup: any on {0}, state {1}, toggle '{2}'", anyOn, state,
+                      toggle ? toggle->GetGameObject()->Name() : std::string("none"));
 }
 
 void SettingsRadioButtonGroup::SwitchOnOnly(engine::Toggle* chosen) {

@@ -44,7 +44,8 @@ void StripManager::SetRightSpringLocalPosition(const glm::vec2& position) {
 bool StripManager::NoActualTouches() { return !engine::Input::AnyPointerDown(); }
 
 void StripManager::Awake() {
-    if (engine::GameObject* strip = Strip.Get()) _cashedBody = strip->GetComponent<engine::Rigidbody2D>();
+    if (engine::GameObject* strip = Strip.Get())
+        _cashedBody = strip->GetComponent<engine::Rigidbody2D>();
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     if (height > 0.0f && InitScreenSize.x > 0.0f && InitScreenSize.y > 0.0f) {
@@ -265,12 +266,14 @@ glm::vec3 StripManager::CorrectedDistance(const glm::vec3& offset) const {
     return accepted ? glm::vec3(-best, 0.0f, 0.0f) : glm::vec3(0.0f);
 }
 
-bool StripManager::IsNewPositionAtCorrectSide(float direction, const glm::vec3& newCategPosition) const {
+bool StripManager::IsNewPositionAtCorrectSide(float direction,
+                                              const glm::vec3& newCategPosition) const {
     const float pointX = SnapX();
     return direction <= 0.0f ? newCategPosition.x < pointX : newCategPosition.x > pointX;
 }
 
-void StripManager::AnimateStripToPlace(const glm::vec3& newPlace, std::function<void()> onComplete) {
+void StripManager::AnimateStripToPlace(const glm::vec3& newPlace,
+                                       std::function<void()> onComplete) {
     engine::Transform* strip = StripTransform();
     if (!strip) return;
     StopAnimation();

@@ -37,7 +37,7 @@ constexpr float kTitleHeight = 70.0f;
 constexpr float kButtonHeight = 110.0f;
 constexpr float kRadioRowHeight = 80.0f;
 constexpr float kRadioTitleHeight = 60.0f;
-const glm::vec2 kPanelSize{700.0f, 1040.0f};
+const glm::vec2 kPanelSize{660.0f, 1040.0f};
 const glm::vec2 kPillSize{420.0f, 96.0f};
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
@@ -56,7 +56,9 @@ engine::RectTransform* Area(const std::string& name, engine::Transform* parent,
 
 engine::Text* Label(const std::string& name, engine::Transform* parent,
                     engine::TextAnchor alignment, int fontSize = 40) {
-    auto* label = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f})->GetGameObject()->AddComponent<engine::Text>();
+    auto* label = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f})
+                      ->GetGameObject()
+                      ->AddComponent<engine::Text>();
     label->alignment = alignment;
     label->color = kOutline;
     label->fontSize = fontSize;
@@ -80,18 +82,21 @@ engine::GameObject* BuildCheckbox() {
     labelArea->sizeDelta = {-150.0f, 0.0f};
     labelArea->anchoredPosition = {-75.0f, 0.0f};
     control->Text = Label("Label", labelArea, engine::TextAnchor::MiddleLeft);
-    engine::Image* box = SceneKit::CreateImage(
-        "Box", root->GetTransform(),
-        {.picture = kWidgets + "checkbox_box", .anchor = Anchor::TopRight, .position = {0, -5}, .size = {100, 100}});
+    engine::Image* box = SceneKit::CreateImage("Box", root->GetTransform(),
+                                               {.picture = kWidgets + "checkbox_box",
+                                                .anchor = Anchor::TopRight,
+                                                .position = {0, -5},
+                                                .size = {100, 100}});
     auto* toggle = box->GetGameObject()->AddComponent<engine::Toggle>();
     engine::Image* mark = SceneKit::CreateImage(
         "Mark", box->GetTransform(), {.picture = kWidgets + "checkbox_mark", .size = {100, 100}});
     mark->raycastTarget = false;
     toggle->graphic = mark;
     control->Toggle = toggle;
-    toggle->onValueChanged.Subscribe([checkbox = engine::Ref<framework::SettingsCheckbox>(control)](bool) {
-        if (checkbox) checkbox->ChangedValue();
-    });
+    toggle->onValueChanged.Subscribe(
+        [checkbox = engine::Ref<framework::SettingsCheckbox>(control)](bool) {
+            if (checkbox) checkbox->ChangedValue();
+        });
     return root;
 }
 
@@ -100,9 +105,11 @@ engine::GameObject* BuildSlider() {
     auto* control = root->AddComponent<framework::SettingsSlider>();
     engine::RectTransform* labelArea = Area("LabelArea", root->GetTransform(), {0, 0.55f}, {1, 1});
     control->Text = Label("Label", labelArea, engine::TextAnchor::MiddleLeft);
-    engine::Image* track = SceneKit::CreateImage(
-        "Track", root->GetTransform(),
-        {.picture = kWidgets + "slider_track", .anchor = {0.5f, 0.0f}, .position = {0, 10}, .size = {kWidth - 80, 60}});
+    engine::Image* track = SceneKit::CreateImage("Track", root->GetTransform(),
+                                                 {.picture = kWidgets + "slider_track",
+                                                  .anchor = {0.5f, 0.0f},
+                                                  .position = {0, 10},
+                                                  .size = {kWidth - 80, 60}});
     auto* slider = track->GetGameObject()->AddComponent<engine::Slider>();
     engine::RectTransform* fill = Area("Fill", track->GetTransform(), {0, 0}, {0, 1});
     engine::Image* fillImage = fill->GetGameObject()->AddComponent<engine::Image>();
@@ -118,9 +125,10 @@ engine::GameObject* BuildSlider() {
     slider->wholeNumbers = true;
     slider->SetLimits(0, 10);
     control->Slider = slider;
-    slider->onValueChanged.Subscribe([owner = engine::Ref<framework::SettingsSlider>(control)](float) {
-        if (owner) owner->ChangedValue();
-    });
+    slider->onValueChanged.Subscribe(
+        [owner = engine::Ref<framework::SettingsSlider>(control)](float) {
+            if (owner) owner->ChangedValue();
+        });
     return root;
 }
 
@@ -141,7 +149,8 @@ engine::GameObject* BuildRedirect() {
     engine::GameObject* root = ControlRoot("Redirect", kButtonHeight);
     auto* control = root->AddComponent<framework::SettingsRedirect>();
     engine::Image* pill = Pill(root, "RedirectButton", "button_pill_green");
-    control->ButtonNavigateTo = pill->GetGameObject()->AddComponent<framework::UIButtonNavigateTo>();
+    control->ButtonNavigateTo =
+        pill->GetGameObject()->AddComponent<framework::UIButtonNavigateTo>();
     engine::Text* label = Label("Label", pill->GetTransform(), engine::TextAnchor::MiddleCenter);
     label->color = {1, 1, 1, 1};
     control->Text = label;
@@ -163,14 +172,17 @@ engine::GameObject* BuildRadioButton() {
     engine::GameObject* root = engine::GameObject::CreateUI("RadioButton");
     RectOf(root)->sizeDelta = {kWidth - 40, kRadioRowHeight};
     root->AddComponent<engine::LayoutElement>()->preferredHeight = kRadioRowHeight;
-    engine::RectTransform* backgroundArea = Area("Background", root->GetTransform(), {0, 0}, {1, 1});
+    engine::RectTransform* backgroundArea =
+        Area("Background", root->GetTransform(), {0, 0}, {1, 1});
     auto* background = backgroundArea->GetGameObject()->AddComponent<engine::Image>();
     background->sprite = engine::Resources::LoadSprite(kWidgets + "radio_middle");
     auto* toggle = root->AddComponent<engine::Toggle>();
     toggle->targetImage = background;
-    engine::Image* ring = SceneKit::CreateImage(
-        "Ring", root->GetTransform(),
-        {.picture = kWidgets + "radio_ring", .anchor = {0.0f, 0.5f}, .position = {20, 0}, .size = {66, 66}});
+    engine::Image* ring = SceneKit::CreateImage("Ring", root->GetTransform(),
+                                                {.picture = kWidgets + "radio_ring",
+                                                 .anchor = {0.0f, 0.5f},
+                                                 .position = {20, 0},
+                                                 .size = {66, 66}});
     ring->raycastTarget = false;
     engine::Image* dot = SceneKit::CreateImage(
         "Dot", ring->GetTransform(), {.picture = kWidgets + "radio_dot", .size = {66, 66}});
@@ -211,7 +223,7 @@ engine::GameObject* BuildPanel() {
     auto* board = root->AddComponent<engine::Image>();
     board->sprite = engine::Resources::LoadSprite(kMenu + "popup_panel");
     engine::RectTransform* viewport = Area("Viewport", root->GetTransform(), {0, 0}, {1, 1});
-    viewport->sizeDelta = {-60.0f, -60.0f};
+    viewport->sizeDelta = {-(kPanelSize.x - kWidth), -60.0f};
     viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
     auto* catcher = viewport->GetGameObject()->AddComponent<engine::Image>();
     catcher->color = {1, 1, 1, 0};

@@ -42,24 +42,24 @@ const std::string kMenu = "Graphics/Menu/";
 const std::string kDigits = "Graphics/Common/Digits/";
 // The safe area's left half holds the settings panel; the right half, from the top, the close
 // button, room for a progress bar, room for three hint hands and the strip.
-const glm::vec2 kPanelPlace{-370, 0};
+const glm::vec2 kPanelPlace{-360, 0};
 const glm::vec2 kCloseButtonPlace{650, 460};
 constexpr float kCloseButtonSize = 130;
-const glm::vec2 kProgressBarRoom{370, 250};
-const glm::vec2 kProgressBarRoomSize{700, 140};
-const glm::vec2 kHintHandsRoom{370, -20};
-const glm::vec2 kHintHandsRoomSize{700, 340};
-const glm::vec2 kStripPlace{370, -330};
-const glm::vec2 kStripViewSize{700, 260};
+const glm::vec2 kProgressBarRoom{360, 250};
+const glm::vec2 kProgressBarRoomSize{660, 140};
+const glm::vec2 kHintHandsRoom{360, -20};
+const glm::vec2 kHintHandsRoomSize{660, 340};
+const glm::vec2 kStripPlace{360, -330};
+const glm::vec2 kStripViewSize{660, 260};
 constexpr float kCardSize = 200;
 constexpr float kCardDigitSize = 110;
 constexpr int kCardCount = 8;
 // The strip's objects and its camera share a layer of their own.
 constexpr int kStripLayer = 8;
-const std::vector<glm::vec4> kCardColours{
-    {0.94f, 0.28f, 0.44f, 1}, {1.0f, 0.62f, 0.11f, 1}, {1.0f, 0.82f, 0.25f, 1},
-    {0.49f, 0.81f, 0.35f, 1}, {0.18f, 0.77f, 0.71f, 1}, {0.23f, 0.53f, 1.0f, 1},
-    {0.61f, 0.36f, 0.9f, 1},  {1.0f, 0.56f, 0.67f, 1}};
+const std::vector<glm::vec4> kCardColours{{0.94f, 0.28f, 0.44f, 1}, {1.0f, 0.62f, 0.11f, 1},
+                                          {1.0f, 0.82f, 0.25f, 1},  {0.49f, 0.81f, 0.35f, 1},
+                                          {0.18f, 0.77f, 0.71f, 1}, {0.23f, 0.53f, 1.0f, 1},
+                                          {0.61f, 0.36f, 0.9f, 1},  {1.0f, 0.56f, 0.67f, 1}};
 
 enum class Speed { Slow, Normal, Fast };
 
@@ -85,9 +85,9 @@ engine::SpringJoint2D* AddSpring(const std::string& name, engine::Transform* par
 }
 
 void AddCard(int number, engine::Transform* strip) {
-    engine::Image* card = SceneKit::CreateImage(
-        "Card_" + std::to_string(number), strip,
-        {.picture = kWidgets + "strip_tile", .size = {kCardSize, kCardSize}});
+    engine::Image* card =
+        SceneKit::CreateImage("Card_" + std::to_string(number), strip,
+                              {.picture = kWidgets + "strip_tile", .size = {kCardSize, kCardSize}});
     card->color = kCardColours[static_cast<size_t>(number - 1) % kCardColours.size()];
     engine::GameObject* object = card->GetGameObject();
     object->SetLayer(kStripLayer);
@@ -109,7 +109,8 @@ framework::StripManager* AddStrip(engine::Transform* content) {
     engine::Transform* viewTransform = view->GetTransform();
 
     const float scale = SceneKit::CanvasScaleFactor();
-    engine::RectTransform* cameraPlace = SceneKit::CreateRect("StripCamera", viewTransform, {.size = {0, 0}});
+    engine::RectTransform* cameraPlace =
+        SceneKit::CreateRect("StripCamera", viewTransform, {.size = {0, 0}});
     auto* camera = cameraPlace->GetGameObject()->AddComponent<engine::Camera>();
     camera->cullingMask = 1 << kStripLayer;
     const float width = static_cast<float>(engine::Screen::Width());
@@ -117,7 +118,8 @@ framework::StripManager* AddStrip(engine::Transform* content) {
     // The camera sees exactly the view's width, so the strip's ends are measured on it.
     if (width > 0) camera->orthographicSize = kStripViewSize.x * 0.5f * scale * height / width;
 
-    engine::RectTransform* stripRect = SceneKit::CreateRect("Strip", viewTransform, {.size = {0, 0}});
+    engine::RectTransform* stripRect =
+        SceneKit::CreateRect("Strip", viewTransform, {.size = {0, 0}});
     engine::GameObject* strip = stripRect->GetGameObject();
     strip->SetLayer(kStripLayer);
     auto* body = strip->AddComponent<engine::Rigidbody2D>();
@@ -131,13 +133,15 @@ framework::StripManager* AddStrip(engine::Transform* content) {
     manager->LeftSpring = AddSpring("LeftSpring", viewTransform, body);
     manager->RightSpring = AddSpring("RightSpring", viewTransform, body);
     manager->AutoLayoutRightSpring = true;
-    manager->AutoCorrectingPoint = SceneKit::CreateRect("SnapPoint", viewTransform, {.size = {0, 0}});
+    manager->AutoCorrectingPoint =
+        SceneKit::CreateRect("SnapPoint", viewTransform, {.size = {0, 0}});
     // The finger moves the strip one to one, and a medium swipe flings it about one card.
     manager->ScaleCoeffForDrag = scale;
     manager->SenseCoefficient = kCardSize * scale / manager->DragFactorForOnePosition;
-    engine::Image* pointer = SceneKit::CreateImage(
-        "SnapPointer", viewTransform,
-        {.picture = kWidgets + "strip_pointer", .position = {0, -kCardSize / 2 - 6}, .size = {60, 45}});
+    engine::Image* pointer = SceneKit::CreateImage("SnapPointer", viewTransform,
+                                                   {.picture = kWidgets + "strip_pointer",
+                                                    .position = {0, -kCardSize / 2 - 6},
+                                                    .size = {60, 45}});
     pointer->raycastTarget = false;
     view->GetGameObject()->AddComponent<StripRestReporter>()->Manager = manager;
     return manager;
@@ -157,14 +161,15 @@ engine::GameObject* BuildGallery() {
     Room("ProgressBarRoom", content, kProgressBarRoom, kProgressBarRoomSize);
     Room("HintHandsRoom", content, kHintHandsRoom, kHintHandsRoomSize);
     gallery->Strip = AddStrip(content);
-    SceneKit::CreateButton("CloseButton", content,
-                           {.picture = kMenu + "close_button",
-                            .position = kCloseButtonPlace,
-                            .size = {kCloseButtonSize, kCloseButtonSize}},
-                           [] {
-                               if (auto* navigation = framework::EntryPointBase::NavigationController())
-                                   navigation->GoBack();
-                           });
+    SceneKit::CreateButton(
+        "CloseButton", content,
+        {.picture = kMenu + "close_button",
+         .position = kCloseButtonPlace,
+         .size = {kCloseButtonSize, kCloseButtonSize}},
+        [] {
+            if (auto* navigation = framework::EntryPointBase::NavigationController())
+                navigation->GoBack();
+        });
     return root;
 }
 
@@ -209,15 +214,16 @@ void WidgetGallery::FillSettings(engine::GameObject* panel) {
         volume->SetMax(10);
         volume->InitValue(5);
         volume->SetLabel("Volume: 5");
-        volume->OnChange.Subscribe([owner = engine::Ref<framework::SettingsSlider>(volume)](float value) {
-            std::string shown = std::to_string(static_cast<int>(value));
-            if (owner) owner->SetLabel("Volume: " + shown);
-            LogChange("Volume", shown);
-        });
+        volume->OnChange.Subscribe(
+            [owner = engine::Ref<framework::SettingsSlider>(volume)](float value) {
+                std::string shown = std::to_string(static_cast<int>(value));
+                if (owner) owner->SetLabel("Volume: " + shown);
+                LogChange("Volume", shown);
+            });
     }
     if (auto* speed = settings->AddControl<framework::SettingsRadioButtonGroup>()) {
-        static const auto names =
-            std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Slow", "Normal", "Fast"});
+        static const auto names = std::make_shared<const std::vector<std::string>>(
+            std::vector<std::string>{"Slow", "Normal", "Fast"});
         speed->SetTitle("Speed");
         speed->RadiobuttonsLabels[static_cast<int>(Speed::Fast)] = "Very fast";
         speed->InitValue(framework::EnumValue::Of(Speed::Normal, names));
@@ -232,7 +238,8 @@ void WidgetGallery::FillSettings(engine::GameObject* panel) {
     if (auto* hello = settings->AddControl<framework::SettingsButtonSimple>()) {
         if (engine::Text* label = hello->Label.Get()) label->text = "Say hello";
         if (framework::UIButtonSimple* button = hello->UiButtonSimple.Get()) {
-            button->Click.Subscribe([](framework::UIButtonSimpleBase*) { LogChange("Hello button", "pressed"); });
+            button->Click.Subscribe(
+                [](framework::UIButtonSimpleBase*) { LogChange("Hello button", "pressed"); });
         }
     }
 }

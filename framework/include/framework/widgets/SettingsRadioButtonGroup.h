@@ -35,7 +35,7 @@ public:
     engine::Ref<engine::GameObject> ContentList;  // receives the buttons
     engine::Ref<engine::LayoutElement> Border;    // around the group, as high as its buttons
     engine::Ref<engine::ToggleGroup> ToggleGroup;
-    std::shared_ptr<engine::Sprite> RadiobuttonTopBackground;   // the first button's background
+    std::shared_ptr<engine::Sprite> RadiobuttonTopBackground;    // the first button's background
     std::shared_ptr<engine::Sprite> RadiobuttonBotomBackground;  // the last button's background
 
     std::string Title() const;
