@@ -11,7 +11,9 @@ using pointertest::PointerTestScene;
 
 namespace {
 
-RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->GetTransform()); }
+RectTransform* RectOf(GameObject* object) {
+    return static_cast<RectTransform*>(object->GetTransform());
+}
 
 TEST(LayoutElementTest, AVerticalGroupGivesAChildItsPreferredHeightWhereSet) {
     PointerTestScene scene;

@@ -34,8 +34,8 @@ namespace fw = framework;
 namespace {
 
 enum class Speed { Slow, Normal, Fast };
-const auto kSpeedNames =
-    std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Slow", "Normal", "Fast"});
+const auto kSpeedNames = std::make_shared<const std::vector<std::string>>(
+    std::vector<std::string>{"Slow", "Normal", "Fast"});
 
 // A control root of `height` whose preferred height says so, with a label.
 GameObject* ControlRoot(const std::string& name, float height) {
@@ -114,7 +114,8 @@ GameObject* BuildRadioGroup() {
     control->ContentList = list;
     control->RadioButtonTemplate = {"RadioButton", BuildRadioButton};
     control->RadiobuttonTopBackground = engine::Resources::LoadSprite("Graphics/Widgets/radio_top");
-    control->RadiobuttonBotomBackground = engine::Resources::LoadSprite("Graphics/Widgets/radio_bottom");
+    control->RadiobuttonBotomBackground =
+        engine::Resources::LoadSprite("Graphics/Widgets/radio_bottom");
     return root;
 }
 
@@ -180,8 +181,9 @@ TEST_F(SettingsPanelTest, ControlsAreNumberedInOrderAndTheListGrowsByTheirHeight
 
 TEST_F(SettingsPanelTest, AControlThatCannotBeMadeIsReportedAndNothingReturned) {
     EXPECT_EQ(nullptr, helper->AddControl<fw::SettingsButtonSimple>());
-    EXPECT_EQ(1, ui.engine.Logs().Count("the control has no SettingsButtonSimple component: 0.NotAButton",
-                                        LogLevel::Error));
+    EXPECT_EQ(
+        1, ui.engine.Logs().Count("the control has no SettingsButtonSimple component: 0.NotAButton",
+                                  LogLevel::Error));
     // The copy stays in the list and counts.
     EXPECT_EQ(1u, helper->Controls().size());
     EXPECT_FLOAT_EQ(150, ListHeight());
@@ -193,7 +195,8 @@ TEST_F(SettingsPanelTest, AControlThatCannotBeMadeIsReportedAndNothingReturned) 
     EXPECT_EQ(1, ui.engine.Logs().Count("Can`t find SettingsList.", LogLevel::Error));
     empty->SettingsList = list;
     EXPECT_EQ(nullptr, empty->AddControl<fw::SettingsCheckbox>());
-    EXPECT_EQ(1, ui.engine.Logs().Count("there is no template for SettingsCheckbox", LogLevel::Error));
+    EXPECT_EQ(1,
+              ui.engine.Logs().Count("there is no template for SettingsCheckbox", LogLevel::Error));
 }
 
 TEST_F(SettingsPanelTest, ACheckboxShowsItsStartValueQuietlyAndReportsEachTapOnce) {
@@ -264,7 +267,11 @@ TEST_F(SettingsPanelTest, ARadioGroupListsTheEnumerationAndReportsTheChoiceMade)
     EXPECT_EQ("2. Normal", buttons[1]->Name());
     EXPECT_EQ("3. Very fast", buttons[2]->Name());
     auto background = [&](int i) {
-        return buttons[i]->GetTransform()->Find("Background")->GetComponent<engine::Image>()->sprite;
+        return buttons[i]
+            ->GetTransform()
+            ->Find("Background")
+            ->GetComponent<engine::Image>()
+            ->sprite;
     };
     EXPECT_EQ(group->RadiobuttonTopBackground, background(0));
     EXPECT_EQ(nullptr, background(1));
@@ -294,8 +301,9 @@ TEST_F(SettingsPanelTest, AOneValueEnumerationGetsTheTopBackground) {
     ui.engine.Frames(1);
     std::vector<GameObject*> buttons = RadioButtons(group);
     ASSERT_EQ(1u, buttons.size());
-    EXPECT_EQ(group->RadiobuttonTopBackground,
-              buttons[0]->GetTransform()->Find("Background")->GetComponent<engine::Image>()->sprite);
+    EXPECT_EQ(
+        group->RadiobuttonTopBackground,
+        buttons[0]->GetTransform()->Find("Background")->GetComponent<engine::Image>()->sprite);
 }
 
 TEST_F(SettingsPanelTest, ARadioGroupWithoutAnEnumerationValueShowsNoButtons) {
