@@ -20,9 +20,11 @@ void InputField::OnPointerClick(engine::PointerEventData&) { SetFocused(true); }
 
 void InputField::Update() {
     if (!focused_) return;
+    const std::string before = text;
     text += engine::Input::InputString();
     if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) RemoveLastCharacter();
     if (engine::Input::GetKeyDown(engine::KeyCode::Return)) focused_ = false;
+    if (text != before) onValueChanged.Raise(text);
 }
 
 void InputField::LateUpdate() {

@@ -20,6 +20,7 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/buttons/UIButtonSimple.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "framework/popups/InputField.h"
 #include "framework/widgets/SettingsButtonSimple.h"
 #include "framework/widgets/SettingsCheckbox.h"
 #include "framework/widgets/SettingsHelper.h"
@@ -40,10 +41,12 @@ namespace {
 const std::string kWidgets = "Graphics/Widgets/";
 const std::string kMenu = "Graphics/Menu/";
 const std::string kDigits = "Graphics/Common/Digits/";
-// The safe area's left half holds the settings panel; the right half, from the top, the close
-// button, room for a progress bar, room for three hint hands and the strip.
+// The safe area's left half holds the settings panel; the right half, from the top, a text
+// field and the close button, room for a progress bar, room for three hint hands and the strip.
 const glm::vec2 kPanelPlace{-360, 0};
 const glm::vec2 kCloseButtonPlace{650, 460};
+const glm::vec2 kNameFieldPlace{300, 430};
+const glm::vec2 kNameFieldSize{520, 100};
 constexpr float kCloseButtonSize = 130;
 const glm::vec2 kProgressBarRoom{360, 250};
 const glm::vec2 kProgressBarRoomSize{660, 140};
@@ -82,6 +85,30 @@ engine::SpringJoint2D* AddSpring(const std::string& name, engine::Transform* par
     spring->dampingRatio = 1.0f;
     spring->SetEnabled(false);
     return spring;
+}
+
+// A one-line text field: tap it, then type.
+void AddNameField(engine::Transform* content) {
+    engine::Image* board = SceneKit::CreateImage(
+        "NameField", content,
+        {.picture = kWidgets + "text_field", .position = kNameFieldPlace, .size = kNameFieldSize});
+    auto* field = board->GetGameObject()->AddComponent<framework::InputField>();
+    field->placeholder = "Tap and type a name";
+    field->fontSize = 40;
+    auto label = [&](const std::string& name, const glm::vec4& colour) {
+        engine::RectTransform* area = SceneKit::CreateRect(
+            name, board->GetTransform(), {.size = kNameFieldSize - glm::vec2(60, 20)});
+        auto* text = area->GetGameObject()->AddComponent<engine::Text>();
+        text->alignment = engine::TextAnchor::MiddleLeft;
+        text->wrap = false;
+        text->color = colour;
+        text->raycastTarget = false;
+        return text;
+    };
+    field->textComponent = label("Text", {0.24f, 0.17f, 0.12f, 1});
+    field->placeholderComponent = label("Placeholder", {0.24f, 0.17f, 0.12f, 0.45f});
+    field->onValueChanged.Subscribe(
+        [](std::string text) { engine::Log::Info("Widget gallery: Name is now {0}", text); });
 }
 
 void AddCard(int number, engine::Transform* strip) {
@@ -160,6 +187,7 @@ engine::GameObject* BuildGallery() {
     gallery->PanelPlace = Room("SettingsPanelPlace", content, kPanelPlace, {0, 0});
     Room("ProgressBarRoom", content, kProgressBarRoom, kProgressBarRoomSize);
     Room("HintHandsRoom", content, kHintHandsRoom, kHintHandsRoomSize);
+    AddNameField(content);
     gallery->Strip = AddStrip(content);
     SceneKit::CreateButton(
         "CloseButton", content,

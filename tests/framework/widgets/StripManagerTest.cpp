@@ -51,7 +51,8 @@ protected:
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetGravityScale(0);
         for (int i = 1; i <= kItemCount; ++i) {
-            GameObject* item = GameObject::CreateUI("Item_" + std::to_string(i), strip->GetTransform());
+            GameObject* item =
+                GameObject::CreateUI("Item_" + std::to_string(i), strip->GetTransform());
             UiTestCanvas::RectOf(item)->sizeDelta = {kItemWidth, kItemWidth};
             item->AddComponent<engine::Image>();
             auto* collider = item->AddComponent<engine::BoxCollider2D>();
@@ -63,7 +64,8 @@ protected:
         manager->Camera = camera;
         manager->ScaleCoeffForDrag = 1;
         manager->SenseCoefficient = 1;
-        manager->AutoCorrectingPoint = GameObject::CreateUI("SnapPoint", view->GetTransform())->GetTransform();
+        manager->AutoCorrectingPoint =
+            GameObject::CreateUI("SnapPoint", view->GetTransform())->GetTransform();
         manager->LeftSpring = Spring("LeftSpring", view);
         manager->RightSpring = Spring("RightSpring", view);
         manager->AutoLayoutRightSpring = true;
@@ -103,7 +105,9 @@ protected:
         ui.Release(at);
         return released;
     }
-    static std::vector<float> Repeat(float step, int count) { return std::vector<float>(count, step); }
+    static std::vector<float> Repeat(float step, int count) {
+        return std::vector<float>(count, step);
+    }
 
     UiTestCanvas ui;
     engine::Camera* camera = nullptr;
@@ -114,7 +118,8 @@ protected:
 
 TEST_F(StripManagerTest, RedrawLaysTheItemsEdgeToEdgeAndListensToEachOnce) {
     ASSERT_EQ(static_cast<size_t>(kItemCount), manager->Items.size());
-    for (int i = 1; i <= kItemCount; ++i) EXPECT_FLOAT_EQ(960 + (i - 1) * kItemWidth, ItemX(i)) << i;
+    for (int i = 1; i <= kItemCount; ++i)
+        EXPECT_FLOAT_EQ(960 + (i - 1) * kItemWidth, ItemX(i)) << i;
     manager->Redraw();
     for (const auto& item : manager->Items) {
         EXPECT_EQ(1u, item->DragEvent.Count());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventInterfaces.h"
@@ -22,6 +23,7 @@ public:
     int fontSize = 32;
     engine::Ref<engine::Text> textComponent;
     engine::Ref<engine::Text> placeholderComponent;
+    engine::Event<std::string> onValueChanged;  // the text, after typing changed it
 
     bool IsFocused() const { return focused_; }
     void SetFocused(bool focused);
