@@ -113,7 +113,7 @@ void AddNameField(engine::Transform* content) {
 
 void AddCard(int number, engine::Transform* strip) {
     engine::Image* card =
-        SceneKit::CreateImage("Card_" + std::to_string(number), strip,
+        SceneKit::CreateImage(std::string("Card_").append(std::to_string(number)), strip,
                               {.picture = kWidgets + "strip_tile", .size = {kCardSize, kCardSize}});
     card->color = kCardColours[static_cast<size_t>(number - 1) % kCardColours.size()];
     engine::GameObject* object = card->GetGameObject();
@@ -245,7 +245,7 @@ void WidgetGallery::FillSettings(engine::GameObject* panel) {
         volume->OnChange.Subscribe(
             [owner = engine::Ref<framework::SettingsSlider>(volume)](float value) {
                 std::string shown = std::to_string(static_cast<int>(value));
-                if (owner) owner->SetLabel("Volume: " + shown);
+                if (owner) owner->SetLabel(std::string("Volume: ").append(shown));
                 LogChange("Volume", shown);
             });
     }

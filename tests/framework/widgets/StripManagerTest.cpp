@@ -51,8 +51,8 @@ protected:
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetGravityScale(0);
         for (int i = 1; i <= kItemCount; ++i) {
-            GameObject* item =
-                GameObject::CreateUI("Item_" + std::to_string(i), strip->GetTransform());
+            GameObject* item = GameObject::CreateUI(std::string("Item_").append(std::to_string(i)),
+                                                    strip->GetTransform());
             UiTestCanvas::RectOf(item)->sizeDelta = {kItemWidth, kItemWidth};
             item->AddComponent<engine::Image>();
             auto* collider = item->AddComponent<engine::BoxCollider2D>();
