@@ -38,6 +38,7 @@ constexpr float kButtonHeight = 110.0f;
 constexpr float kRadioRowHeight = 80.0f;
 constexpr float kRadioTitleHeight = 60.0f;
 const glm::vec2 kPanelSize{660.0f, 1040.0f};
+constexpr float kLabelInset = 24.0f;
 const glm::vec2 kPillSize{420.0f, 96.0f};
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
@@ -56,9 +57,10 @@ engine::RectTransform* Area(const std::string& name, engine::Transform* parent,
 
 engine::Text* Label(const std::string& name, engine::Transform* parent,
                     engine::TextAnchor alignment, int fontSize = 40) {
-    auto* label = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f})
-                      ->GetGameObject()
-                      ->AddComponent<engine::Text>();
+    engine::RectTransform* area = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
+    // Kept off the board's rim and the edges of buttons.
+    area->sizeDelta = {-2 * kLabelInset, 0.0f};
+    auto* label = area->GetGameObject()->AddComponent<engine::Text>();
     label->alignment = alignment;
     label->color = kOutline;
     label->fontSize = fontSize;
@@ -85,7 +87,7 @@ engine::GameObject* BuildCheckbox() {
     engine::Image* box = SceneKit::CreateImage("Box", root->GetTransform(),
                                                {.picture = kWidgets + "checkbox_box",
                                                 .anchor = Anchor::TopRight,
-                                                .position = {0, -5},
+                                                .position = {-kLabelInset, -5},
                                                 .size = {100, 100}});
     auto* toggle = box->GetGameObject()->AddComponent<engine::Toggle>();
     engine::Image* mark = SceneKit::CreateImage(
