@@ -95,6 +95,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (text && !ParseCount(*text, 1, kActivityCount, line.activity)) {
                 line.error = "bad --activity (1 to 20): " + *text;
             }
+        } else if (arg == "--gallery") {
+            line.gallery = true;
         } else if (arg == "--random-input") {
             auto text = value("a seed");
             int seed = 0;
@@ -117,6 +119,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.error = "unknown argument: " + arg;
         }
     }
+    if (line.error.empty() && line.gallery && line.activity > 0) {
+        line.error = "--gallery and --activity cannot be used together";
+    }
     return line;
 }
 
@@ -128,6 +133,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      where settings are kept (default: the user's data folder)\n"
            "  --assets DIR        the game's assets folder (it holds Resources/)\n"
            "  --activity N        open activity N (1 to 20) once the main menu is up\n"
+           "  --gallery           open the widget gallery (for developers) over the main menu\n"
            "  --play FILE         run a scripted session (see README); exit 1 if it fails\n"
            "  --random-input SEED play like a restless child, seeded and reproducible\n"
            "  --screenshot FILE   save the last frame as PNG\n"

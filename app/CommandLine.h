@@ -15,6 +15,7 @@ struct CommandLine {
     std::filesystem::path assetsDir;
     std::filesystem::path playFile;           // a scripted session to run
     int activity = 0;                         // > 0: open this activity once the menu is up
+    bool gallery = false;                     // open the widget gallery once the menu is up
     std::optional<unsigned> randomInputSeed;  // play with seeded random input
     std::filesystem::path screenshot;         // the last frame, as PNG
     double screenshotEvery = 0;               // > 0: one PNG every so many seconds

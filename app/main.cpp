@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/application/GameScenes.h"
+#include "game/gallery/GalleryLauncher.h"
 #include "game/loading/ActivityLauncher.h"
 #include "game/scripting/RandomInput.h"
 #include "game/scripting/ScriptedSession.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
     if (line.activity > 0)
         engine.AddSystem(std::make_unique<game::ActivityLauncher>(line.activity));
+    if (line.gallery) engine.AddSystem(std::make_unique<game::GalleryLauncher>());
     if (line.randomInputSeed)
         engine.AddSystem(std::make_unique<game::RandomInput>(*line.randomInputSeed));
     if (auto* renderer = engine.GetSystem<engine::Renderer>()) {

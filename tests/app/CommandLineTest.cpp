@@ -69,6 +69,9 @@ TEST(CommandLineTest, ReadsFoldersAndFlags) {
     EXPECT_EQ("s.png", line.screenshot);
     EXPECT_EQ("shots", line.screenshotFolder);
     EXPECT_FALSE(line.help);
+    EXPECT_FALSE(line.gallery);
+    EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery);
+    EXPECT_NE(std::string::npos, CommandLine::Usage().find("--gallery"));
     EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
     EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
 }
@@ -121,6 +124,8 @@ TEST(CommandLineTest, RefusesMalformedArguments) {
         {{"--screenshot-every"}, "--screenshot-every needs"},
         {{"--assets"}, "--assets needs a folder"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--gallery", "--activity", "3"}, "--gallery and --activity cannot be used together"},
+        {{"--activity", "3", "--gallery"}, "--gallery and --activity cannot be used together"},
         {{"--fullscreen"}, "unknown argument: --fullscreen"},
         {{"--headless", "extra"}, "unknown argument: extra"},
     };

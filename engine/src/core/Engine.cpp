@@ -183,6 +183,7 @@ void Engine::PollWindowEvents() {
                     input_.QueueKey(*key, event.type == SDL_KEYDOWN);
                 }
                 break;
+            case SDL_TEXTINPUT: input_.QueueText(event.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID ||

@@ -10,6 +10,7 @@ InputState* CurrentInput() {
     return engine ? &EngineInternal::InputQueue(*engine) : nullptr;
 }
 const std::vector<PointerEvent> kNoPointers;
+const std::string kNoText;
 }  // namespace
 
 void InputState::BeginFrame() {
@@ -33,6 +34,8 @@ void InputState::BeginFrame() {
         lastPointerPosition_ = event.position;
     }
     queuedPointers_.clear();
+    text_.swap(queuedText_);
+    queuedText_.clear();
 }
 
 bool Input::GetKeyDown(KeyCode key) {
@@ -58,6 +61,13 @@ bool Input::AnyPointerDown() {
 glm::vec2 Input::LastPointerPosition() {
     auto* input = CurrentInput();
     return input ? input->LastPointerPosition() : glm::vec2(0.0f);
+}
+const std::string& Input::InputString() {
+    auto* input = CurrentInput();
+    return input ? input->Text() : kNoText;
+}
+void Input::QueueText(const std::string& text) {
+    if (auto* input = CurrentInput()) input->QueueText(text);
 }
 void Input::QueueKey(KeyCode key, bool down) {
     if (auto* input = CurrentInput()) input->QueueKey(key, down);

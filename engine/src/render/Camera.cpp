@@ -14,6 +14,11 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+bool Camera::SeesLayer(int layer) const {
+    if (layer < 0 || layer > 31) return false;
+    return (static_cast<unsigned>(cullingMask) >> layer) & 1u;
+}
+
 void Camera::OnEnable() {
     if (Renderer* renderer = Renderer::Current()) renderer->AddCamera(this);
 }

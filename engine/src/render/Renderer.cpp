@@ -226,7 +226,10 @@ void Renderer::DrawScene() {
     }
     if (camera) {
         glm::mat4 worldToScreen = camera->WorldToScreenMatrix();
-        for (SpriteRenderer* sprite : sprites_) sprite->Draw(*this, worldToScreen);
+        for (SpriteRenderer* sprite : sprites_) {
+            if (camera->SeesLayer(sprite->GetGameObject()->Layer()))
+                sprite->Draw(*this, worldToScreen);
+        }
         for (auto& [id, draw] : worldDrawers_) draw(*this, worldToScreen);
     }
     for (Canvas* canvas : canvases_) {

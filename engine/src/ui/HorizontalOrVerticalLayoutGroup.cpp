@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     glm::vec2 content(0.0f);
     const auto& children = LayoutChildren();
     for (const RectTransform* child : children) {
-        glm::vec2 size = child->Size();
+        glm::vec2 size = LayoutElement::PreferredSizeOf(*child);
         content[along] += size[along];
         content[across] = std::max(content[across], size[across]);
     }
@@ -32,7 +33,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
 
     float cursor = (inner[along] - content[along]) * fraction[along];
     for (RectTransform* child : LayoutChildren()) {
-        glm::vec2 size = child->Size();
+        glm::vec2 size = LayoutElement::PreferredSizeOf(*child);
         glm::vec2 offset(0.0f);
         offset[along] = cursor;
         offset[across] = (inner[across] - size[across]) * fraction[across];

@@ -7,6 +7,7 @@
 #include "game/activity/PlaceholderActivity.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/StartupPages.h"
+#include "game/gallery/SettingsPanelTemplate.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/popups/ChildLockBannerTemplate.h"
 #include "game/popups/PopUpTemplates.h"
@@ -31,6 +32,7 @@ void BuildApplicationScene(engine::Scene&) {
     root->ImagePopUpTemplate = PopUpTemplates::ImagePopUp();
     root->InputPopUpTemplate = PopUpTemplates::InputPopUp();
     root->ChildLockTemplate = ChildLockBannerTemplate::Balloon();
+    root->SettingsTemplate = SettingsPanelTemplate::Panel();
     for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
         root->PageLinkList.push_back(PageLinkOf(std::to_string(number)));
     }

@@ -36,6 +36,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"drag-at", {K::DragAt, A::FourNumbers}},
         {"follow", {K::Follow, A::NumberAndTwoNames}},
         {"back", {K::Back, A::None}},
+        {"type", {K::Type, A::Text}},
         {"expect-log", {K::ExpectLog, A::Text}},
         {"expect-no-log", {K::ExpectNoLog, A::Text}},
         {"expect-sound", {K::ExpectSound, A::Text}},

@@ -175,6 +175,11 @@ bool ScriptedSession::Step(const PlayCommand& command) {
                 return false;
             }
             return true;
+        case K::Type:
+            // The text arrives at the next frame's input; the command ends a frame later, once
+            // that frame's handlers have taken it.
+            if (step_ == 0) engine::Input::QueueText(command.text);
+            return step_ >= 2;
         case K::ExpectLog: {
             bool seen =
                 std::any_of(logLines_.begin(), logLines_.end(), [&](const std::string& line) {

@@ -16,4 +16,8 @@ void GUIHelper::SetButtonInteractable(engine::Button* button, bool interactable)
     if (button) button->interactable = interactable;
 }
 
+void GUIHelper::SetSlider(engine::Slider* slider, float value) {
+    if (slider) slider->SetValue(value);
+}
+
 }  // namespace library

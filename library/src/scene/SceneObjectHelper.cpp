@@ -18,6 +18,13 @@ glm::vec3 SceneObjectHelper::ScreenToWorld(const glm::vec2& screenPosition, int 
     return hit.point;
 }
 
+engine::Camera* SceneObjectHelper::FindCameraForLayer(int layer) {
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>(false)) {
+        if (camera->IsActiveAndEnabled() && camera->SeesLayer(layer)) return camera;
+    }
+    return nullptr;
+}
+
 bool SceneObjectHelper::RaycastFromMainCamera(const glm::vec2& screenPosition, int layer,
                                               engine::RaycastHit& hit,
                                               const char* noCameraWarning) {

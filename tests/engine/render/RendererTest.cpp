@@ -208,6 +208,26 @@ TEST_F(RendererTest, WorldSpritesSortByOrderThenHierarchyAndCanvasesDrawOverThem
     EXPECT_PIXEL(frame, 60, 50, kBlue);
 }
 
+TEST_F(RendererTest, TheMainCameraDrawsOnlyTheSpritesOfTheLayersInItsCullingMask) {
+    Camera* camera = MakeCamera();
+    auto solid = [](glm::vec4 c) { return PaintedTexture(8, 8, [c](int, int) { return c; }); };
+    SpriteRenderer* back = MakeSprite(solid(kRed), 8.0f, "Back");
+    SpriteRenderer* front = MakeSprite(solid(kBlue), 8.0f, "Front");
+    front->GetGameObject()->SetLayer(5);
+    EXPECT_PIXEL(DrawFrame(engine), 100, 50, kBlue);
+
+    camera->cullingMask = ~(1 << 5);
+    EXPECT_PIXEL(DrawFrame(engine), 100, 50, kRed);
+    camera->cullingMask = 1 << 5;
+    back->GetGameObject()->SetLayer(31);
+    front->sortingOrder = -1;
+    EXPECT_PIXEL(DrawFrame(engine), 100, 50, kBlue);
+    EXPECT_TRUE(camera->SeesLayer(5));
+    EXPECT_FALSE(camera->SeesLayer(31));
+    EXPECT_FALSE(camera->SeesLayer(32));
+    EXPECT_FALSE(camera->SeesLayer(-1));
+}
+
 TEST_F(RendererTest, CanvasesDrawBySortingOrderThenCreation) {
     GameObject* front = MakeCanvas(5);
     GameObject* back = MakeCanvas(-1);

@@ -45,6 +45,7 @@ struct UiTestCanvas {
     }
 
     void Press(const glm::vec2& at) { Queue(engine::PointerEvent::Phase::Began, at); }
+    void Move(const glm::vec2& to) { Queue(engine::PointerEvent::Phase::Moved, to); }
     void Release(const glm::vec2& at) { Queue(engine::PointerEvent::Phase::Ended, at); }
     void Tap(const glm::vec2& at) {
         Press(at);

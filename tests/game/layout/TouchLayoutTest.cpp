@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/application/SceneKit.h"
+#include "game/gallery/GalleryLauncher.h"
 #include "game/layout/ScreenRects.h"
 #include "gamekit/GameSession.h"
 
@@ -819,6 +821,31 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
                 Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
             EXPECT_FALSE(Overlap(bounds, cornerBounds))
                 << name << " " << Describe(bounds) << " lies on " << widget;
+TEST_P(TouchLayoutTest, WidgetGalleryControlsAndStripWholeAndApart) {
+    session.Engine()->AddSystem(std::make_unique<game::GalleryLauncher>());
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("WidgetGallery"));
+    // Every control, the text field, the close button, the strip's view and the rooms kept for
+    // a progress bar and hint hands: whole on the screen and apart.
+    const std::vector<std::string> names = {"Box",          "Track",           "1. Slow",
+                                            "2. Normal",    "3. Very fast",    "RedirectButton",
+                                            "SimpleButton", "NameField",       "CloseButton",
+                                            "StripView",    "ProgressBarRoom", "HintHandsRoom"};
+    std::vector<glm::vec4> bounds;
+    for (const std::string& name : names) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        bounds.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+        EXPECT_TRUE(Inside(bounds.back(), WholeScreen(GetParam())))
+            << name << " " << Describe(bounds.back()) << " is cut off";
+    }
+    // The radio group's rows (names 2 to 4) touch edge to edge, as one list.
+    auto radioRow = [](size_t i) { return i >= 2 && i <= 4; };
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            if (radioRow(i) && radioRow(j)) continue;
+            EXPECT_FALSE(Overlap(bounds[i], bounds[j]))
+                << names[i] << " " << Describe(bounds[i]) << " lies on " << names[j];
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -95,6 +97,18 @@ TEST_F(SceneComponentsTest, GuiSettersSkipMissingElements) {
     GUIHelper::SetButtonInteractable(button, false);
     EXPECT_FALSE(button->interactable);
     GUIHelper::SetButtonInteractable(nullptr, true);
+
+    // A slider set as a drag would set it: inside its limits, its change raised.
+    GameObject* sliderObject = GameObject::CreateUI("Slider");
+    sliderObject->AddComponent<Image>();
+    Slider* slider = sliderObject->AddComponent<Slider>();
+    slider->SetLimits(0, 10);
+    std::vector<float> changes;
+    slider->onValueChanged.Subscribe([&](float value) { changes.push_back(value); });
+    GUIHelper::SetSlider(slider, 4);
+    GUIHelper::SetSlider(slider, 40);
+    EXPECT_EQ((std::vector<float>{4, 10}), changes);
+    GUIHelper::SetSlider(nullptr, 1);
 }
 
 class Cached : public library::OptimizedBehaviour {};

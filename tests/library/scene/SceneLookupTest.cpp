@@ -127,6 +127,23 @@ TEST_F(SceneLookupTest, FindNearestPrefersTheEarlierOfEqualDistances) {
     EXPECT_EQ(right, SceneObjectHelper::FindNearest(refs, origin).Get());
 }
 
+TEST_F(SceneLookupTest, FindCameraForLayerTakesTheFirstActiveCameraThatSeesIt) {
+    EXPECT_EQ(nullptr, SceneObjectHelper::FindCameraForLayer(0));
+    Camera* everything = GameObject::Create("Everything")->AddComponent<Camera>();
+    Camera* strip = GameObject::Create("Strip")->AddComponent<Camera>();
+    everything->cullingMask = ~(1 << 8);
+    strip->cullingMask = 1 << 8;
+    EXPECT_EQ(everything, SceneObjectHelper::FindCameraForLayer(0));
+    EXPECT_EQ(strip, SceneObjectHelper::FindCameraForLayer(8));
+    // Switched off or on an inactive object, a camera is passed over.
+    strip->SetEnabled(false);
+    EXPECT_EQ(nullptr, SceneObjectHelper::FindCameraForLayer(8));
+    strip->SetEnabled(true);
+    strip->GetGameObject()->SetActive(false);
+    EXPECT_EQ(nullptr, SceneObjectHelper::FindCameraForLayer(8));
+    EXPECT_EQ(nullptr, SceneObjectHelper::FindCameraForLayer(40));
+}
+
 TEST_F(SceneLookupTest, ComponentLookUpsAcceptAMissingObject) {
     GameObject* parent = GameObject::Create("parent");
     Target* top = parent->AddComponent<Target>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,10 +30,13 @@ public:
     static bool AnyPointerDown();
     // Where the most recent pointer event happened (y-up screen pixels).
     static glm::vec2 LastPointerPosition();
+    // The text typed this frame (UTF-8), as the keyboard or input method composed it.
+    static const std::string& InputString();
 
     // Feeding input (the window, scripted sessions, tests).
     static void QueueKey(KeyCode key, bool down);
     static void QueuePointer(const PointerEvent& event);
+    static void QueueText(const std::string& text);
 };
 
 // The per-engine state behind Input.
@@ -40,6 +44,7 @@ class InputState {
 public:
     void QueueKey(KeyCode key, bool down) { queuedKeys_.push_back({key, down}); }
     void QueuePointer(const PointerEvent& event) { queuedPointers_.push_back(event); }
+    void QueueText(const std::string& text) { queuedText_ += text; }
     // Moves the queued input into this frame.
     void BeginFrame();
 
@@ -49,6 +54,7 @@ public:
     const std::vector<PointerEvent>& Pointers() const { return pointers_; }
     bool AnyPointerHeld() const { return !heldPointers_.empty(); }
     glm::vec2 LastPointerPosition() const { return lastPointerPosition_; }
+    const std::string& Text() const { return text_; }
 
 private:
     struct KeyChange {
@@ -57,6 +63,8 @@ private:
     };
     std::vector<KeyChange> queuedKeys_;
     std::vector<PointerEvent> queuedPointers_;
+    std::string queuedText_;
+    std::string text_;
     std::set<KeyCode> down_, held_, up_;
     std::set<int> heldPointers_;
     std::vector<PointerEvent> pointers_;

@@ -14,6 +14,11 @@ class Camera : public Behaviour {
 public:
     float orthographicSize = 5.0f;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // the clear colour
+    // The layers whose sprites it draws, one bit per layer (bit n: layer n); all by default.
+    int cullingMask = ~0;
+
+    // Whether `layer` (0 to 31) is in the culling mask; no other layer is.
+    bool SeesLayer(int layer) const;
 
     // The camera tagged "MainCamera", else the first enabled one; nullptr when there is none.
     static Camera* Main();

@@ -17,6 +17,7 @@ struct PlayCommand {
         DragAt,
         Follow,
         Back,
+        Type,
         ExpectLog,
         ExpectNoLog,
         ExpectSound,

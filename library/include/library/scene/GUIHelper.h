@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace library {
@@ -22,6 +23,8 @@ public:
     static void SetImageSprite(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
     static void SetImageColor(engine::Image* image, const glm::vec4& color);
     static void SetButtonInteractable(engine::Button* button, bool interactable);
+    // Sets the slider's value as a drag would (kept inside its limits, raising its change).
+    static void SetSlider(engine::Slider* slider, float value);
 };
 
 }  // namespace library

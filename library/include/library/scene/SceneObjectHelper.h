@@ -12,6 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace library {
 
 // Scene-wide searches, picking under a screen point, and null-safe activation. T may be an
@@ -78,6 +82,10 @@ public:
     }
     // The world point the ray hits first; zero without a hit or camera.
     static glm::vec3 ScreenToWorld(const glm::vec2& screenPosition, int layer = kAnyLayer);
+
+    // The first camera on an active object, enabled, whose culling mask holds `layer`;
+    // nullptr when there is none.
+    static engine::Camera* FindCameraForLayer(int layer);
 
     static void SetActive(engine::GameObject* object, bool active);
     static void SetActive(const engine::Component* component, bool active);
