@@ -681,6 +681,8 @@ make_truck_leave() {
   delayed "$w.noise.wav" "$w.noise.raw.wav" 1.1
   mix "$w.wav" "$w.chugs.wav" "$w.run.wav" "$w.noise.wav"
   finish_effect truck_leave "$w.wav"
+}
+
 # A light switched off: the snap of a wall switch, a low click and a bright tick after it.
 make_light_switch() {
   local w="$WORK/light_switch"
