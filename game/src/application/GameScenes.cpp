@@ -7,9 +7,11 @@
 #include "game/activity/PlaceholderActivity.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/StartupPages.h"
+#include "game/application/TestConfiguration.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/popups/ChildLockBannerTemplate.h"
 #include "game/popups/PopUpTemplates.h"
+#include "game/promotion/MoreGamesPage.h"
 #include "game/sound/MusicObject.h"
 
 namespace game {
@@ -31,8 +33,15 @@ void BuildApplicationScene(engine::Scene&) {
     root->ImagePopUpTemplate = PopUpTemplates::ImagePopUp();
     root->InputPopUpTemplate = PopUpTemplates::InputPopUp();
     root->ChildLockTemplate = ChildLockBannerTemplate::Balloon();
+    root->RateUsTemplate = PopUpTemplates::RateUsPopUp();
+    root->MoreGamesTemplate = MoreGamesPage::Template();
     for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
         root->PageLinkList.push_back(PageLinkOf(std::to_string(number)));
+    }
+    if (TestConfiguration::InEnvironment()) {
+        auto* test = object->AddComponent<TestConfiguration>();
+        test->ReadEnvironment();
+        test->ApplyTo(*root);
     }
 }
 
