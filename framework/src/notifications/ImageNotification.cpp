@@ -43,9 +43,8 @@ bool ImageNotification::Show(NavigationControl& page) {
     }
     ImagePopUpBase* popUp = page.CreateImagePopUp();
     if (!popUp) return false;
-    popUp->ClosedEvent.Subscribe(Later(this, [](ImageNotification& notice) {
-        notice.OnPopUpClosed();
-    }));
+    popUp->ClosedEvent.Subscribe(
+        Later(this, [](ImageNotification& notice) { notice.OnPopUpClosed(); }));
     popUp->MarginPercent = 5;
     popUp->Init(Background, 1);
     popUp->ShowCloseButton = true;
@@ -67,8 +66,7 @@ void ImageNotification::OnYes() {
     GoBack();
     DoNotShowLater();
     if (!StorePages::IsSafeAppId(FreePackage)) {
-        engine::Log::Warning("News: '{0}' is not a store id; no store page is opened",
-                             FreePackage);
+        engine::Log::Warning("News: '{0}' is not a store id; no store page is opened", FreePackage);
         return;
     }
     NativePluginFactory factory;

@@ -17,9 +17,7 @@ std::shared_ptr<NewsHelper> NewsHelper::Instance() {
     return engine::Services::Current().Get<NewsInstance>().helper;
 }
 
-bool NewsHelper::NeedShowPopUp() {
-    return IsFetched && !IsShowed && Notification != nullptr;
-}
+bool NewsHelper::NeedShowPopUp() { return IsFetched && !IsShowed && Notification != nullptr; }
 
 bool NewsHelper::ShowPopUp() {
     NavigationControllerBase* navigation = EntryPointBase::NavigationController();

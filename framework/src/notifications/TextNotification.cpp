@@ -66,7 +66,8 @@ bool TextNotification::Show(NavigationControl& page) {
     TextPopUpBase* popUp = page.CreatePopUp();
     EntryPointBase* application = EntryPointBase::Current();
     if (!popUp || !application) return false;
-    popUp->ClosedEvent.Subscribe(Later(this, [](TextNotification& notice) { notice.OnPopUpClosed(); }));
+    popUp->ClosedEvent.Subscribe(
+        Later(this, [](TextNotification& notice) { notice.OnPopUpClosed(); }));
     popUp->SetTitle(Title);
     popUp->SetMessage(Text);
     popUp->SetButtonsCount(2, false);

@@ -90,15 +90,20 @@ void AppData::ReadAddsData() {
         engine::Log::Error("Can not find AppsDataJson:{0}", AppsDataJson);
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    ReadCatalogue(*text);
+}
+
+bool AppData::ReadCatalogue(const std::string& json) {
+    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    AllBuilds().clear();
+    AllAppsData().clear();
     if (!root.is_object()) {
         engine::Log::Error("{0} is not a JSON object; no app is known", AppsDataJson);
-        return;
+        return false;
     }
-    AllBuilds().clear();
     ReadBuilds(root, AllBuilds());
-    AllAppsData().clear();
     ReadApps(root, AllAppsData());
+    return true;
 }
 
 AppBuildData AppData::ParsBuldData(const nlohmann::json& jsonObject) {
@@ -199,8 +204,8 @@ std::vector<AppBuildData> AppData::GetApps(const std::string& currentApp, const 
                                            const ListSelector& byRaletions) {
     const AppData* current = Find(currentApp);
     if (!current) {
-        engine::Log::Error("Can not find application:'{0}' Insert correct shortName for Application.",
-                           currentApp);
+        engine::Log::Error(
+            "Can not find application:'{0}' Insert correct shortName for Application.", currentApp);
         return {};
     }
     if (store.empty()) {

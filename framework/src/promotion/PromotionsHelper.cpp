@@ -41,7 +41,7 @@ void PromotionsHelper::PreparePromotion(NavigationControl& pageBase) {
     if (found != AppData::AllBuilds().end()) relation = found->second;
     const OptionsProviderBase* options = EntryPointBase::Options();
     for (const std::string& promo : application->Promos) {
-        if (!IsOffered(promo) || (options && options->IsPromoShown(promo))) continue;
+        if ((options && options->IsPromoShown(promo)) || !IsOffered(promo)) continue;
         if (ShowPromotion(pageBase, promo, relation.Full, relation.Free)) return;
     }
     application->BackNavigationByEscape = true;
@@ -52,7 +52,8 @@ void PromotionsHelper::PreparePromotion(NavigationControl& pageBase) {
 
 bool PromotionsHelper::IsOffered(const std::string& promo) {
     std::vector<std::string> ids;
-    for (const std::string& id : {AppData::GetFreeVersionId(promo), AppData::GetFullVersionId(promo)}) {
+    for (const std::string& id :
+         {AppData::GetFreeVersionId(promo), AppData::GetFullVersionId(promo)}) {
         if (StorePages::IsSafeAppId(id)) ids.push_back(id);
     }
     return !ids.empty() && _nativePlugin.GetNativePlugin().CountInstalledApps(ids) == 0;

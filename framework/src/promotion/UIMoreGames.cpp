@@ -78,7 +78,8 @@ void UIMoreGames::PlaceItems(int slots) {
         name += std::to_string(slot);
         engine::Transform* child = list->GetTransform()->Find(name);
         auto* rect = child ? dynamic_cast<engine::RectTransform*>(child) : nullptr;
-        if (rect) rect->anchoredPosition = {first + ItemSpacing * static_cast<float>(slot - 1), 0.0f};
+        if (rect)
+            rect->anchoredPosition = {first + ItemSpacing * static_cast<float>(slot - 1), 0.0f};
     }
 }
 

@@ -9,9 +9,9 @@ int UIMoreGamesBase::ShowKiteboxBlock(int itemIndex) {
     const EntryPointBase* application = EntryPointBase::Current();
     if (!application) return itemIndex;
     std::string hub = KiteboxApp;
-    std::vector<AppBuildData> found = AppData::GetApps(
-        application->ShortName, application->BuildName,
-        [hub](const AppBuildData&) { return std::vector<std::string>{hub}; });
+    std::vector<AppBuildData> found =
+        AppData::GetApps(application->ShortName, application->BuildName,
+                         [hub](const AppBuildData&) { return std::vector<std::string>{hub}; });
     if (found.empty()) return itemIndex;
     AddHeader(KiteboxBlock, itemIndex);
     AddItem(itemIndex + 1, found.front(), true);

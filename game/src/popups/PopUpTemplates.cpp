@@ -281,17 +281,18 @@ engine::GameObject* BuildRateUsPopUp() {
     veil.a = 0.5f;
     Veil("GrayBackground", root->GetTransform(), veil);
 
-    engine::Image* board = SceneKit::CreateImage(
-        "PopUpWidget", root->GetTransform(),
-        {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize});
+    // Low enough to stay clear of the page's corner buttons on a 4:3 screen.
+    engine::Image* board =
+        SceneKit::CreateImage("PopUpWidget", root->GetTransform(),
+                              {.picture = kMenu + "popup_panel", .size = {1000, 580}});
     popUp->PopUpWidget = board;
     engine::Transform* widget = board->GetTransform();
     SceneKit::CreateImage(
         "Stars", widget,
-        {.picture = kMenu + "rate_stars", .position = {0, 190}, .size = {688, 176}})
+        {.picture = kMenu + "rate_stars", .position = {0, 160}, .size = {547, 140}})
         ->raycastTarget = false;
     engine::Image* message =
-        SceneKit::CreateImage("Message", widget, {.position = {0, 10}, .size = {820, 144}});
+        SceneKit::CreateImage("Message", widget, {.position = {0, 15}, .size = {700, 124}});
     message->sprite = LocalizedPictures::Load("rate_message");
     message->preserveAspect = true;
     message->raycastTarget = false;

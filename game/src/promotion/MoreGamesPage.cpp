@@ -23,7 +23,9 @@ const std::string kMenu = "Graphics/Menu/";
 const std::string kIcons = "Graphics/MoreGames/";
 const glm::vec4 kOutline{0.24f, 0.17f, 0.12f, 1.0f};
 const glm::vec4 kVeil{0.16f, 0.17f, 0.22f, 0.5f};
-constexpr float kIconSize = 200.0f;
+constexpr float kIconSize = 160.0f;
+// The row starts right of the hub's button.
+constexpr float kRowShift = 95.0f;
 // Every icon the catalogue may name.
 const char* const kIconNames[] = {"count_along", "kite_box",   "shape_garden",
                                   "paint_pond",  "sound_farm", "star_puzzle"};
@@ -31,10 +33,10 @@ const char* const kIconNames[] = {"count_along", "kite_box",   "shape_garden",
 // An icon with the app's name under it; a press and hold on the icon opens its store page.
 engine::GameObject* BuildApp(const std::string& name, engine::Transform* parent) {
     engine::RectTransform* root =
-        SceneKit::CreateRect(name, parent, {.size = {kIconSize, kIconSize + 70.0f}});
+        SceneKit::CreateRect(name, parent, {.size = {kIconSize, kIconSize + 60.0f}});
     auto* item = root->GetGameObject()->AddComponent<framework::UIMoreGamesItem>();
-    engine::Image* icon = SceneKit::CreateImage(
-        "Icon", root, {.position = {0, 35}, .size = {kIconSize, kIconSize}});
+    engine::Image* icon =
+        SceneKit::CreateImage("Icon", root, {.position = {0, 30}, .size = {kIconSize, kIconSize}});
     item->Icon = icon;
     auto* button = icon->GetGameObject()->AddComponent<framework::UIButtonLockable>();
     button->UseChildLock = true;
@@ -43,9 +45,10 @@ engine::GameObject* BuildApp(const std::string& name, engine::Transform* parent)
         if (self) self->GoToStore();
     });
     engine::RectTransform* labelRect = SceneKit::CreateRect(
-        "Label", root, {.position = {0, -(kIconSize / 2.0f) + 5.0f}, .size = {kIconSize + 50.0f, 60}});
+        "Label", root,
+        {.position = {0, -(kIconSize / 2.0f) - 5.0f}, .size = {kIconSize + 50.0f, 60}});
     auto* label = labelRect->GetGameObject()->AddComponent<engine::Text>();
-    label->fontSize = 32;
+    label->fontSize = 28;
     label->color = kOutline;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
@@ -63,29 +66,32 @@ engine::GameObject* BuildPage() {
     canvas->scaleFactor = SceneKit::CanvasScaleFactor();
     auto* page = root->AddComponent<framework::UIMoreGames>();
     page->ItemTemplate = MoreGamesPage::ItemTemplate();
-    for (const char* icon : kIconNames) page->Icons.push_back(engine::Resources::LoadSprite(kIcons + icon));
+    page->ItemSpacing = 215.0f;
+    for (const char* icon : kIconNames)
+        page->Icons.push_back(engine::Resources::LoadSprite(kIcons + icon));
 
     SceneKit::CreateVeil(root->GetTransform(), kVeil);
+    // Low enough to stay clear of the page's corner buttons on a 4:3 screen.
     engine::Image* board = SceneKit::CreateImage(
-        "Board", root->GetTransform(), {.picture = kMenu + "popup_panel", .size = {1400, 860}});
+        "Board", root->GetTransform(), {.picture = kMenu + "popup_panel", .size = {1360, 560}});
     engine::Transform* boardRect = board->GetTransform();
-    page->HubButton =
-        BuildApp("HubButton", boardRect)->GetComponent<framework::UIMoreGamesItem>();
-    static_cast<engine::RectTransform*>(page->HubButton->GetTransform())->anchoredPosition = {0, 200};
-    engine::RectTransform* items =
-        SceneKit::CreateRect("ItemsList", boardRect, {.position = {0, -170}, .size = {1300, 290}});
+    page->HubButton = BuildApp("HubButton", boardRect)->GetComponent<framework::UIMoreGamesItem>();
+    static_cast<engine::RectTransform*>(page->HubButton->GetTransform())->anchoredPosition = {-510,
+                                                                                              0};
+    engine::RectTransform* items = SceneKit::CreateRect(
+        "ItemsList", boardRect, {.position = {kRowShift, 0}, .size = {1000, 250}});
     page->ItemsList = items->GetGameObject();
-    SceneKit::CreateButton("CloseButton", boardRect,
-                           {.picture = kMenu + "close_button",
-                            .anchor = {1.0f, 1.0f},
-                            .position = {-24, -24},
-                            .size = {130, 130}},
-                           [] {
-                               if (auto* navigation =
-                                       framework::EntryPointBase::NavigationController()) {
-                                   navigation->GoBack();
-                               }
-                           });
+    SceneKit::CreateButton(
+        "CloseButton", boardRect,
+        {.picture = kMenu + "close_button",
+         .anchor = {1.0f, 1.0f},
+         .position = {-24, -24},
+         .size = {130, 130}},
+        [] {
+            if (auto* navigation = framework::EntryPointBase::NavigationController()) {
+                navigation->GoBack();
+            }
+        });
     return root;
 }
 

@@ -20,6 +20,8 @@
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/navigation/NavigationControl.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/application/SceneKit.h"
 #include "game/layout/ScreenRects.h"
 #include "gamekit/GameSession.h"
@@ -593,6 +595,37 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
         SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
         expectWholeAndClear("Basket");
     }
+}
+
+TEST_P(TouchLayoutTest, RatingPromptOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    ASSERT_NE(nullptr, session.CurrentPage()->CreateSimpleImagePopUp(root->RateUsTemplate));
+    session.Engine().Seconds(1.0);
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, ExitPromotionOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    root->ShowPromotion = true;
+    root->Promos = {"ShapeGarden"};
+    session.PressBack();
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("ImagePopUp"));
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, MoreGamesPageOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    ASSERT_NE(nullptr, root->ShowMoreGames());
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("Item 5"));
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
 #include <nlohmann/json_fwd.hpp>
+#include "engine/core/Event.h"
 
 namespace framework {
 

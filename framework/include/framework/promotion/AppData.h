@@ -32,6 +32,8 @@ public:
     static const std::vector<AppData>& GetAllApps();
     // (Re)reads the catalogue; a missing or broken one leaves it empty.
     static void ReadAddsData();
+    // Replaces the catalogue with the one in `json`; false (logged) when it is no JSON object.
+    static bool ReadCatalogue(const std::string& json);
     // This app's own store id in the store it was built for.
     static std::string GetId();
     static std::string GetIdByShortName(const std::string& shortName);
@@ -40,8 +42,9 @@ public:
                                                        const std::string& buildName);
     static std::string GetIdOrRedirectId(const std::string& appShortName,
                                          const std::string& buildName);
-    static std::string GetVersionId(const std::string& appShortName,
-                                    const std::function<std::string(const BuildsRelation&)>& relation);
+    static std::string GetVersionId(
+        const std::string& appShortName,
+        const std::function<std::string(const BuildsRelation&)>& relation);
     static std::string GetFullVersionId(const std::string& appShortName);
     static std::string GetFreeVersionId(const std::string& appShortName);
     static std::string GetAnyVersionId(const std::string& appShortName);
@@ -51,7 +54,8 @@ public:
     // The apps `currentApp` lists for `store`, with their id, name and icon for that store.
     using ListSelector = std::function<std::vector<std::string>(const AppBuildData&)>;
     static std::vector<AppBuildData> GetApps(const std::string& currentApp,
-                                             const std::string& store, const ListSelector& byRaletions);
+                                             const std::string& store,
+                                             const ListSelector& byRaletions);
 
     // The free edition's id (its redirect when set), else the full edition's.
     static std::string GetId(const AppData& appData, const std::string& fullVersionName,
@@ -68,8 +72,7 @@ public:
 private:
     const AppBuildData* Build(const std::string& buildName) const;
     static std::string Field(const AppData& appData, const std::string& fullVersionName,
-                             const std::string& freeVersionName,
-                             std::string AppBuildData::*field);
+                             const std::string& freeVersionName, std::string AppBuildData::*field);
 };
 
 }  // namespace framework
