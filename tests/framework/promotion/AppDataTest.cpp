@@ -67,7 +67,8 @@ TEST_F(AppDataTest, ThisAppsOwnIdAndTheRedirectThatReplacesAnId) {
     EXPECT_EQ("org.example.counter", AppData::GetId());
     EXPECT_EQ("org.example.counter", AppData::GetFullVersionId());
     EXPECT_EQ("org.example.twin.redirect", AppData::GetIdOrRedirectId("Twin", "storeFull"));
-    EXPECT_EQ("org.example.twin.redirect", AppData::GetId(*AppData::Find("Twin"), "storeFull", "storeFree"));
+    EXPECT_EQ("org.example.twin.redirect",
+              AppData::GetId(*AppData::Find("Twin"), "storeFull", "storeFree"));
     EXPECT_EQ("", AppData::GetIdOrRedirectId("Twin", ""));
     EXPECT_EQ("", AppData::GetIdOrRedirectId("Twin", "otherFull"));
     EXPECT_EQ("org.example.freeonly.free", AppData::GetAnyVersionId("FreeOnly"));
@@ -103,9 +104,9 @@ TEST_F(AppDataTest, LookUpsThatFindNothingSayWhyAndGiveNothing) {
                 }).empty());
     EXPECT_TRUE(engine.Logs().Contains(
         "Can not find application:'Stranger' Insert correct shortName for Application."));
-    EXPECT_TRUE(
-        AppData::GetApps("Counter", "", [](const AppBuildData& d) { return d.RelatedApps; })
-            .empty());
+    EXPECT_TRUE(AppData::GetApps("Counter", "", [](const AppBuildData& d) {
+                    return d.RelatedApps;
+                }).empty());
     EXPECT_TRUE(engine.Logs().Contains("Insert correct store name for Application."));
     EXPECT_TRUE(AppData::GetApps("Counter", "unknownStore", [](const AppBuildData& d) {
                     return d.RelatedApps;
@@ -142,7 +143,8 @@ TEST(AppDataCatalogueTest, AMissingCatalogueIsLoggedAtEveryLookUp) {
     BareApplication::Start("storeFull");
     EXPECT_TRUE(AppData::GetAllApps().empty());
     EXPECT_TRUE(AppData::GetAllApps().empty());
-    EXPECT_EQ(2, engine.Logs().Count("Can not find AppsDataJson:AppsData", engine::LogLevel::Error));
+    EXPECT_EQ(2,
+              engine.Logs().Count("Can not find AppsDataJson:AppsData", engine::LogLevel::Error));
 }
 
 }  // namespace

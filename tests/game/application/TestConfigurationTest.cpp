@@ -14,10 +14,10 @@ TEST(TestConfigurationTest, OnlyPlainPromotionNamesAreTaken) {
         const char* list;
         std::vector<std::string> names;
     };
-    for (const Case& c :
-         {Case{"ShapeGarden", {"ShapeGarden"}}, Case{"ShapeGarden,PaintPond", {"ShapeGarden", "PaintPond"}},
-          Case{"", {}}, Case{"../Graphics/Menu/rate_stars", {}}, Case{"A B,C", {"C"}},
-          Case{"Star/Puzzle,,Paint2", {"Paint2"}}}) {
+    for (const Case& c : {Case{"ShapeGarden", {"ShapeGarden"}},
+                          Case{"ShapeGarden,PaintPond", {"ShapeGarden", "PaintPond"}}, Case{"", {}},
+                          Case{"../Graphics/Menu/rate_stars", {}}, Case{"A B,C", {"C"}},
+                          Case{"Star/Puzzle,,Paint2", {"Paint2"}}}) {
         EXPECT_EQ(c.names, TestConfiguration::PromotionNames(c.list)) << c.list;
     }
 }

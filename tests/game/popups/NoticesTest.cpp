@@ -43,14 +43,14 @@ TEST(NoticeAddressTest, OnlyWebAddressesAreOpened) {
         const char* address;
         bool opened;
     };
-    for (Case c : {Case{"https://example.org/news", true}, Case{"http://example.org", true},
-                   Case{"HTTPS://Example.org/a?b=c", true}, Case{"", false},
-                   Case{"example.org", false}, Case{"javascript:alert(1)", false},
-                   Case{"file:///data/data/app/prefs", false}, Case{"intent://scan#Intent", false},
-                   Case{"market://details?id=org.example", false}, Case{"https://", false},
-                   Case{"https:///path", false}, Case{"https://example.org/a b", false},
-                   Case{"https://example.org/\nSet-Cookie", false},
-                   Case{" https://example.org", false}, Case{"httpx://example.org", false}}) {
+    for (Case c :
+         {Case{"https://example.org/news", true}, Case{"http://example.org", true},
+          Case{"HTTPS://Example.org/a?b=c", true}, Case{"", false}, Case{"example.org", false},
+          Case{"javascript:alert(1)", false}, Case{"file:///data/data/app/prefs", false},
+          Case{"intent://scan#Intent", false}, Case{"market://details?id=org.example", false},
+          Case{"https://", false}, Case{"https:///path", false},
+          Case{"https://example.org/a b", false}, Case{"https://example.org/\nSet-Cookie", false},
+          Case{" https://example.org", false}, Case{"httpx://example.org", false}}) {
         EXPECT_EQ(c.opened, TextNotification::IsWebAddress(c.address)) << '"' << c.address << '"';
     }
 }
@@ -75,8 +75,9 @@ TEST(NoticeReadingTest, NoticesTakeTheirKeysAndLeaveMissingOrMistypedOnesEmpty) 
     EXPECT_EQ("org.example.free", image->FreePackage);
     EXPECT_EQ("org.example", image->PaidPackage);
     EXPECT_EQ("https://example.org/picture.png", image->BackgroundUrl);
-    EXPECT_EQ("", ImageNotification::FromJson(json::parse(R"({"id": "i2", "data": {"prefix": ""}})"))
-                      ->Prefix);
+    EXPECT_EQ("",
+              ImageNotification::FromJson(json::parse(R"({"id": "i2", "data": {"prefix": ""}})"))
+                  ->Prefix);
     auto broken = TextNotification::FromJson(json::parse("[1, 2]"));
     EXPECT_EQ("", broken->Id);
 }

@@ -84,8 +84,8 @@ TEST(ExitPromotionTest, YesBehindTheGateOpensTheStorePageAndTheGameQuitsOnComing
         << "a short tap only shows the gate's banner";
     session.Engine().Seconds(3.0);
     ASSERT_TRUE(PassTheGate(session));
-    EXPECT_TRUE(session.Logs().Contains(
-        "EditorNativePlugin.ShowOtherApp(org.countalong.paintpond.free)"));
+    EXPECT_TRUE(
+        session.Logs().Contains("EditorNativePlugin.ShowOtherApp(org.countalong.paintpond.free)"));
     EXPECT_TRUE(Options().IsPromoShown("PaintPond"));
     EXPECT_FALSE(Quit()) << "the game waits for the user to come back from the store";
     session.Engine()->SetFocus(false);
@@ -102,8 +102,8 @@ TEST(ExitPromotionTest, AnAnsweredPromotionIsPassedOverForTheNextOne) {
     BackAndSettle(session);
     ASSERT_TRUE(PromotionShown());
     ASSERT_TRUE(PassTheGate(session));
-    EXPECT_TRUE(session.Logs().Contains(
-        "EditorNativePlugin.ShowOtherApp(org.countalong.paintpond.free)"));
+    EXPECT_TRUE(
+        session.Logs().Contains("EditorNativePlugin.ShowOtherApp(org.countalong.paintpond.free)"));
 }
 
 TEST(ExitPromotionTest, APromotionWithoutPictureOrStoreIdIsSkippedForTheNextOne) {
@@ -116,8 +116,8 @@ TEST(ExitPromotionTest, APromotionWithoutPictureOrStoreIdIsSkippedForTheNextOne)
         session.Logs().Contains("The promotion 'StarPuzzle' has no picture; it is skipped"));
     EXPECT_FALSE(Quit());
     ASSERT_TRUE(PassTheGate(session));
-    EXPECT_TRUE(
-        session.Logs().Contains("EditorNativePlugin.ShowOtherApp(org.countalong.shapegarden.free)"));
+    EXPECT_TRUE(session.Logs().Contains(
+        "EditorNativePlugin.ShowOtherApp(org.countalong.shapegarden.free)"));
 }
 
 TEST(ExitPromotionTest, WithNothingToShowTheBackKeyIsOnAgainAndBackQuits) {

@@ -42,11 +42,12 @@ TEST_F(MoreGamesPageTest, RelatedAppsThenAFreePlaceThenTheOtherAppsWithTheirIcon
         const char* icon;
         const char* name;
     };
-    for (Case c : {Case{"Item 1", "org.countalong.shapegarden.free", "shape_garden", "Shape Garden"},
-                   Case{"Item 2", "org.countalong.paintpond.free", "paint_pond", "Paint Pond"},
-                   Case{"Item 4", "org.countalong.soundfarm", "sound_farm", "Sound Farm"},
-                   Case{"Item 5", "org.countalong.starpuzzle", "star_puzzle", "Star Puzzle"},
-                   Case{"HubButton", "org.countalong.kitebox", "kite_box", "Kite Box"}}) {
+    for (Case c :
+         {Case{"Item 1", "org.countalong.shapegarden.free", "shape_garden", "Shape Garden"},
+          Case{"Item 2", "org.countalong.paintpond.free", "paint_pond", "Paint Pond"},
+          Case{"Item 4", "org.countalong.soundfarm", "sound_farm", "Sound Farm"},
+          Case{"Item 5", "org.countalong.starpuzzle", "star_puzzle", "Star Puzzle"},
+          Case{"HubButton", "org.countalong.kitebox", "kite_box", "Kite Box"}}) {
         UIMoreGamesItem* item = Item(c.item);
         ASSERT_NE(nullptr, item) << c.item;
         EXPECT_EQ(c.id, item->Link()) << c.item;
@@ -67,7 +68,8 @@ TEST_F(MoreGamesPageTest, AnAppsStorePageOpensOnlyAfterTheParentalGatesHold) {
     EXPECT_FALSE(session.Logs().Contains("EditorNativePlugin.ShowOtherApp"));
     session.Engine().Seconds(3.0);
     ASSERT_TRUE(session.Hold("sound_farm", 2.5));
-    EXPECT_TRUE(session.Logs().Contains("EditorNativePlugin.ShowOtherApp(org.countalong.soundfarm)"));
+    EXPECT_TRUE(
+        session.Logs().Contains("EditorNativePlugin.ShowOtherApp(org.countalong.soundfarm)"));
 }
 
 TEST_F(MoreGamesPageTest, AnItemWithALinkThatCannotBeAStoreIdOpensNothing) {
