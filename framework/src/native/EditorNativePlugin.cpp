@@ -5,7 +5,6 @@
 #include "framework/localization/LocaleCodes.h"
 #include "framework/native/StorageSpace.h"
 #include "framework/native/StorePages.h"
-#include "framework/promotion/AppData.h"
 
 namespace framework {
 
@@ -15,13 +14,11 @@ void EditorNativePlugin::Vibrate(int64_t milliseconds) {
 
 void EditorNativePlugin::RateThisApp() {
     engine::Log::Info("EditorNativePlugin.RateThisApp");
-    CheckAppId(AppData::GetId());
     CheckStoreForBuild();
 }
 
 void EditorNativePlugin::OpenAppPage() {
     engine::Log::Info("EditorNativePlugin.OpenAppPage");
-    CheckAppId(AppData::GetId());
     CheckStoreForBuild();
 }
 

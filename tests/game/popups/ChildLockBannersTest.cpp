@@ -43,7 +43,8 @@ TEST(ChildLockBannersTest, TheBalloonWithoutCountdownStillGrowsTheButtonAndPasse
     ui.engine.Frames(1);
 
     ui.Press(centre);
-    auto* banner = dynamic_cast<game::NewChildLockBanerBaloon*>(UIButtonLockableBase::CurrentBanner());
+    auto* banner =
+        dynamic_cast<game::NewChildLockBanerBaloon*>(UIButtonLockableBase::CurrentBanner());
     ASSERT_NE(nullptr, banner);
     ui.engine.Seconds(1.5);
     EXPECT_FLOAT_EQ(1.2f, button->GetTransform()->LocalScale().x);
@@ -59,9 +60,13 @@ TEST(ChildLockBannersTest, TheBalloonWithoutCountdownStillGrowsTheButtonAndPasse
 TEST(ChildLockBannersTest, EachInterfaceLanguageGetsItsBannerAndAChangeWhileRunningIsFollowed) {
     testkit::GameSession session("Russian");
     ASSERT_TRUE(session.WaitForMenu());
-    auto* localizer = framework::EntryPointBase::Current()->GetGameObject()->AddComponent<game::LocalizeChildLock>();
-    localizer->ChildLockENTemplate = engine::Prefab("EN", [] { return GameObject::CreateUI("EN"); });
-    localizer->ChildLockRUTemplate = engine::Prefab("RU", [] { return GameObject::CreateUI("RU"); });
+    auto* localizer = framework::EntryPointBase::Current()
+                          ->GetGameObject()
+                          ->AddComponent<game::LocalizeChildLock>();
+    localizer->ChildLockENTemplate =
+        engine::Prefab("EN", [] { return GameObject::CreateUI("EN"); });
+    localizer->ChildLockRUTemplate =
+        engine::Prefab("RU", [] { return GameObject::CreateUI("RU"); });
     localizer->ChildLockMultiTemplate =
         engine::Prefab("Multi", [] { return GameObject::CreateUI("Multi"); });
     auto current = [] { return framework::EntryPointBase::Current()->ChildLockTemplate.Name(); };
