@@ -41,6 +41,9 @@ declare -A looks=(
   [get_it_now]="outlined 84 380"
   [no_thanks]="outlined 84 380"
   [language_title]="ink 100 1000"
+  [rate_message]="ink 150 1000 2"
+  [rate_it]="outlined 84 380"
+  [later]="outlined 84 380"
 )
 default_look="ink 90 1000"
 

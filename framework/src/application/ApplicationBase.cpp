@@ -34,6 +34,9 @@ NavigationControllerBase* ApplicationBase::InitNavigationController() {
     return NavigationController();
 }
 
-void ApplicationBase::OnAppStarted() { EntryPointBase::OnAppStarted(); }
+void ApplicationBase::OnAppStarted() {
+    EntryPointBase::OnAppStarted();
+    if (InitAppNotifyManager) InitAppNotifyManager->ShowPopUps();
+}
 
 }  // namespace framework

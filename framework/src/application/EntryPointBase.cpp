@@ -11,6 +11,7 @@
 #include "framework/navigation/NavigationControl.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/navigation/SplashScreenPageBase.h"
+#include "framework/notifications/NewsHelper.h"
 #include "framework/resources/ResourcesLoaderBytes.h"
 #include "framework/resources/ResourcesLoaderDefault.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
@@ -79,6 +80,7 @@ void EntryPointBase::Awake() {
     }
     CollectPages();
     ShowSplashPage();
+    SetUpNotifications();
     if (engine::Screen::Width() <= 800) engine::QualitySettings::DecreaseLevel();
 }
 
@@ -103,6 +105,22 @@ void EntryPointBase::CollectPages() {
     }
 }
 
+void EntryPointBase::SetUpNotifications() {
+    InitAppNotifyManager = std::make_unique<NotifyManager>();
+    PromoNotifyManager = std::make_unique<NotifyManager>();
+    FillNotifies();
+    InitAppNotifyManager->Init();
+    PromoNotifyManager->Init();
+}
+
+void EntryPointBase::FillNotifies() {
+    if (!NewsNotify) return;
+    std::shared_ptr<NewsHelper> news = NewsHelper::Instance();
+    news->Priority = 20;
+    news->Status = NotifyStatus::Optional;
+    PromoNotifyManager->Notifies.push_back(news);
+}
+
 void EntryPointBase::Start() {
     if (Current() != this) return;
     if (LoadingSplashScreenTemplate) {
@@ -116,6 +134,7 @@ void EntryPointBase::Start() {
             if (auto* page = loading->GetComponent<LoadingPageSplashScreenBase>()) page->Init();
         }
     }
+    if (NewsNotify) StartRoutine(NewsHelper::FetchNotification());
     InitNavigationController();
     // Windows and pop-ups opened "over the current page" go under the active page.
     library::EngineTools::SetRootProvider([]() -> engine::Transform* {

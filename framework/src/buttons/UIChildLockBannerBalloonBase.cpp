@@ -38,7 +38,7 @@ void UIChildLockBannerBalloonBase::Show(UIButtonLockableBase* button) {
     if (!IsUsable() || !button) return;
     TakeButton(button);
     DrawBanner(button);
-    StartCountdown();
+    if (CountsDown()) StartCountdown();
     ScaleButton(1.0f, PressedButtonScale);
     CreateHideAnimation();
 }
@@ -63,8 +63,10 @@ void UIChildLockBannerBalloonBase::RestoreButtonScale() {
 
 void UIChildLockBannerBalloonBase::Finish() {
     if (!IsUsable()) return;
-    StopCountdown();
-    ShowSeconds(CountdownFrom);
+    if (CountsDown()) {
+        StopCountdown();
+        ShowSeconds(CountdownFrom);
+    }
     ScaleButton(PressedButtonScale, 1.0f);
     if (DispatcherTimer* timer = _timerBeforeHide.Get()) timer->Begin();
 }

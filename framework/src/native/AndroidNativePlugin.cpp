@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "framework/native/StorageSpace.h"
 #include "framework/native/StorePages.h"
+#include "framework/promotion/AppData.h"
 
 namespace framework {
 namespace {
@@ -215,11 +216,7 @@ void AndroidNativePlugin::ShowAppForCurrentStore(const std::string& appId,
     if (method) CallWithAppId(method->c_str(), appId);
 }
 
-std::string AndroidNativePlugin::OwnStoreId() {
-    // Until the more-games catalogue tells this app's own id, the package name stands in: it is
-    // the id in the Google Play, Amazon and Samsung stores.
-    return CallForString("getPackageName");
-}
+std::string AndroidNativePlugin::OwnStoreId() { return AppData::GetId(); }
 
 }  // namespace framework
 

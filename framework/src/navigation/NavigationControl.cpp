@@ -11,6 +11,7 @@
 #include "framework/popups/InputPopUpBase.h"
 #include "framework/popups/SimpleImagePopUpBase.h"
 #include "framework/popups/TextPopUpBase.h"
+#include "framework/promotion/PromotionsHelper.h"
 #include "framework/resources/ResourcesLoaderBase.h"
 #include "framework/resources/ResourcesLoaderSettingsBase.h"
 #include "library/scene/SceneObjectExtendetMethods.h"
@@ -110,6 +111,11 @@ void NavigationControl::Update() {
     NavigationControllerBase* controller = EntryPointBase::NavigationController();
     EntryPointBase* application = EntryPointBase::Current();
     if (!controller || !application) return;
+    if (!controller->CanGoBack() && application->ShowPromotion) {
+        application->BackNavigationByEscape = false;
+        PromotionsHelper().PreparePromotion(*this);
+        return;
+    }
     if (application->BackNavigationByEscape) controller->GoBack();
 }
 

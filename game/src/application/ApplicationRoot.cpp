@@ -4,11 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "framework/localization/AppLocalizer.h"
+#include "framework/navigation/NavigationControl.h"
+#include "framework/promotion/RateThisAppHelper.h"
 #include "framework/resources/ResourcesLoaderStreamingAssets.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/application/GameFlow.h"
 #include "game/loading/LevelsLoader.h"
 #include "game/sound/MediaPlayer.h"
+#include "library/scene/SceneObjectExtendetMethods.h"
 
 namespace game {
 
@@ -75,6 +78,32 @@ framework::NavigationControllerBase* ApplicationRoot::InitNavigationController()
     return NavigationController();
 }
 
-void ApplicationRoot::OnAppStarted() { engine::Log::Info("Application started"); }
+void ApplicationRoot::OnAppStarted() {
+    engine::Log::Info("Application started");
+    if (InitAppNotifyManager) InitAppNotifyManager->ShowPopUps();
+}
+
+void ApplicationRoot::FillNotifies() {
+    framework::ApplicationBase::FillNotifies();
+    if (!OfferRatingNotice) return;
+    auto rating = std::make_shared<framework::RateThisAppHelper>();
+    rating->Priority = 10;
+    rating->Status = framework::NotifyStatus::Optional;
+    InitAppNotifyManager->Notifies.push_back(rating);
+}
+
+framework::PopUpBase* ApplicationRoot::ShowMoreGames() {
+    framework::NavigationControllerBase* navigation = NavigationController();
+    framework::NavigationControl* page = navigation ? navigation->ActivPage() : nullptr;
+    if (!page || !MoreGamesTemplate) {
+        engine::Log::Error("There is no page or no more-games template to show more games on");
+        return nullptr;
+    }
+    auto* moreGames =
+        library::SceneObjectExtendetMethods::AddChildByComponent<framework::PopUpBase>(
+            page->GetGameObject(), MoreGamesTemplate, true);
+    if (moreGames) page->PopUps.emplace_back(moreGames);
+    return moreGames;
+}
 
 }  // namespace game

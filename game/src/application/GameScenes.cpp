@@ -7,10 +7,12 @@
 #include "game/activity/PlaceholderActivity.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/StartupPages.h"
+#include "game/application/TestConfiguration.h"
 #include "game/gallery/SettingsPanelTemplate.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/popups/ChildLockBannerTemplate.h"
 #include "game/popups/PopUpTemplates.h"
+#include "game/promotion/MoreGamesPage.h"
 #include "game/sound/MusicObject.h"
 
 namespace game {
@@ -33,8 +35,15 @@ void BuildApplicationScene(engine::Scene&) {
     root->InputPopUpTemplate = PopUpTemplates::InputPopUp();
     root->ChildLockTemplate = ChildLockBannerTemplate::Balloon();
     root->SettingsTemplate = SettingsPanelTemplate::Panel();
+    root->RateUsTemplate = PopUpTemplates::RateUsPopUp();
+    root->MoreGamesTemplate = MoreGamesPage::Template();
     for (int number = 1; number <= ApplicationRoot::MAX_ACTIVITIES_COUNT; ++number) {
         root->PageLinkList.push_back(PageLinkOf(std::to_string(number)));
+    }
+    if (TestConfiguration::InEnvironment()) {
+        auto* test = object->AddComponent<TestConfiguration>();
+        test->ReadEnvironment();
+        test->ApplyTo(*root);
     }
 }
 

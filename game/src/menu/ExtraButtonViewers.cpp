@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/native/NativePluginFactory.h"
+#include "framework/promotion/RateUsController.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,6 @@ void MoreGamesViewer::OnMoreGamesClicked() {
 
 void NextStepViewer::Start() { RemoveWithoutExternalLinks(GetGameObject(), UIGridContainer.Get()); }
 
-void RateUsViewer::Show() {
-    framework::NativePluginFactory factory;
-    factory.GetNativePlugin().RateThisApp();
-}
+void RateUsViewer::Show() { framework::RateUsController::Instance().Rate(); }
 
 }  // namespace game

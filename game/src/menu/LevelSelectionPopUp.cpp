@@ -19,8 +19,18 @@ void LevelSelectionPopUp::Awake() {
 void LevelSelectionPopUp::Start() {
     framework::PopUpBase::Start();
     framework::NavigationControllerBase::CurrentPageIndex = 0;
+    ShowPromoNotices();
     SetButtonsView();
     AddButtonsEvent();
+}
+
+void LevelSelectionPopUp::ShowPromoNotices() {
+    engine::Scene* last = engine::Engine::Current()->Scenes().LastLoadedScene();
+    if (!_applicationRoot || !_applicationRoot->PromoNotifyManager || !last ||
+        last->Name() != ApplicationRoot::MAIN_MENU_SCENE_NAME) {
+        return;
+    }
+    _applicationRoot->PromoNotifyManager->ShowPopUps();
 }
 
 void LevelSelectionPopUp::SetButtonsView() {

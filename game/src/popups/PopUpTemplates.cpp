@@ -16,6 +16,7 @@
 #include "framework/popups/TextPopUp.h"
 #include "game/application/LocalizedPictures.h"
 #include "game/application/SceneKit.h"
+#include "game/popups/CustomSimpleImagePopUp.h"
 
 namespace game {
 namespace {
@@ -261,7 +262,65 @@ engine::GameObject* BuildSimpleImagePopUp(const std::string& foregroundPicture) 
     return root;
 }
 
+// Words (a localized picture) well inside a pill's rounded face, as on the menu's pop-ups.
+void PillWords(engine::GameObject* pill, const std::string& word) {
+    engine::Image* words = SceneKit::CreateImage("Words", pill->GetTransform(),
+                                                 {.position = {0, 2}, .size = {206, 46}});
+    words->sprite = LocalizedPictures::Load(word);
+    words->preserveAspect = true;
+    words->raycastTarget = false;
+}
+
+engine::GameObject* BuildRateUsPopUp() {
+    engine::CanvasGroup* container = nullptr;
+    engine::GameObject* root = Root("RateUsPopUp", container);
+    auto* popUp = root->AddComponent<CustomSimpleImagePopUp>();
+    popUp->Container = container;
+    // The whole pop-up fades with its opening, so the veil keeps one colour.
+    glm::vec4 veil = PopUpTemplates::VeilColor;
+    veil.a = 0.5f;
+    Veil("GrayBackground", root->GetTransform(), veil);
+
+    // Low enough to stay clear of the page's corner buttons on a 4:3 screen.
+    engine::Image* board =
+        SceneKit::CreateImage("PopUpWidget", root->GetTransform(),
+                              {.picture = kMenu + "popup_panel", .size = {1000, 580}});
+    popUp->PopUpWidget = board;
+    engine::Transform* widget = board->GetTransform();
+    SceneKit::CreateImage(
+        "Stars", widget,
+        {.picture = kMenu + "rate_stars", .position = {0, 160}, .size = {547, 140}})
+        ->raycastTarget = false;
+    engine::Image* message =
+        SceneKit::CreateImage("Message", widget, {.position = {0, 15}, .size = {700, 124}});
+    message->sprite = LocalizedPictures::Load("rate_message");
+    message->preserveAspect = true;
+    message->raycastTarget = false;
+
+    engine::RectTransform* group = ButtonRow(widget, {0.0f, 0.1125f}, {1.0f, 0.30f});
+    engine::GameObject* yes = Pill("YesButton", group, true);
+    auto* yesButton = yes->AddComponent<framework::UIButtonLockable>();
+    yesButton->UseChildLock = true;
+    popUp->YesButton = yesButton;
+    engine::GameObject* later = Pill("LaterButton", group, false);
+    popUp->LaterButton = later->AddComponent<framework::UIButtonSimple>();
+    engine::GameObject* cancel = Pill("CancelButton", group, false);
+    popUp->CancelButton = cancel->AddComponent<framework::UIButtonSimple>();
+    PillWords(yes, "rate_it");
+    PillWords(later, "later");
+    PillWords(cancel, "no_thanks");
+    engine::Image* cross = SceneKit::CreateImage("CancelCrossButton", widget,
+                                                 {.picture = kMenu + "close_button",
+                                                  .anchor = {1.0f, 1.0f},
+                                                  .position = {-20, -20},
+                                                  .size = {130, 130}});
+    popUp->CancelCrossButton = cross->GetGameObject()->AddComponent<framework::UIButtonSimple>();
+    return root;
+}
+
 }  // namespace
+
+engine::Prefab PopUpTemplates::RateUsPopUp() { return {"RateUsPopUp", BuildRateUsPopUp}; }
 
 engine::Prefab PopUpTemplates::TextPopUp() { return {"TextPopUp", BuildTextPopUp}; }
 

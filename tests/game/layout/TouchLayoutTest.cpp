@@ -21,6 +21,8 @@
 #include "framework/buttons/UIButtonLockableBase.h"
 #include "framework/buttons/UIChildLockBannerBase.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/navigation/NavigationControl.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/application/SceneKit.h"
 #include "game/gallery/GalleryLauncher.h"
 #include "game/layout/ScreenRects.h"
@@ -757,12 +759,6 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     ExpectNothingNeededOverlaps();
     // Every hidden thing, where the room is held on this screen, lies whole on the screen,
     // clear of the counter plate and the home button, and is big enough for a finger.
-TEST_P(TouchLayoutTest, ActivityNineteenWindowsClearOfTheCorners) {
-    ASSERT_TRUE(session.OpenActivity(19));
-    session.Engine().Seconds(0.5);
-    ExpectNothingNeededOverlaps();
-    // The houses grow with the screen's width; every lit window stays whole on the screen, clear
-    // of the counter and home button, and big enough for a small finger.
     std::vector<glm::vec4> corners;
     for (const char* widget : {"CounterPlate", "HomeButton"}) {
         GameObject* corner = GameObject::Find(widget);
@@ -778,16 +774,6 @@ TEST_P(TouchLayoutTest, ActivityNineteenWindowsClearOfTheCorners) {
             Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
         EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
             << name << " " << Describe(bounds) << " is cut off";
-    for (int number = 1; number <= 19; ++number) {
-        const std::string name = std::string("Window_").append(std::to_string(number));
-        GameObject* window = GameObject::Find(name);
-        ASSERT_NE(nullptr, window) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(window->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
-            << name << " " << Describe(bounds);
         for (const glm::vec4& corner : corners) {
             EXPECT_FALSE(Overlap(bounds, corner))
                 << name << " " << Describe(bounds) << " lies on " << Describe(corner);
@@ -821,31 +807,6 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
                 Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
             EXPECT_FALSE(Overlap(bounds, cornerBounds))
                 << name << " " << Describe(bounds) << " lies on " << widget;
-TEST_P(TouchLayoutTest, WidgetGalleryControlsAndStripWholeAndApart) {
-    session.Engine()->AddSystem(std::make_unique<game::GalleryLauncher>());
-    session.Engine().Seconds(1.0);
-    ASSERT_NE(nullptr, GameObject::Find("WidgetGallery"));
-    // Every control, the text field, the close button, the strip's view and the rooms kept for
-    // a progress bar and hint hands: whole on the screen and apart.
-    const std::vector<std::string> names = {"Box",          "Track",           "1. Slow",
-                                            "2. Normal",    "3. Very fast",    "RedirectButton",
-                                            "SimpleButton", "NameField",       "CloseButton",
-                                            "StripView",    "ProgressBarRoom", "HintHandsRoom"};
-    std::vector<glm::vec4> bounds;
-    for (const std::string& name : names) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        bounds.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
-        EXPECT_TRUE(Inside(bounds.back(), WholeScreen(GetParam())))
-            << name << " " << Describe(bounds.back()) << " is cut off";
-    }
-    // The radio group's rows (names 2 to 4) touch edge to edge, as one list.
-    auto radioRow = [](size_t i) { return i >= 2 && i <= 4; };
-    for (size_t i = 0; i < names.size(); ++i) {
-        for (size_t j = i + 1; j < names.size(); ++j) {
-            if (radioRow(i) && radioRow(j)) continue;
-            EXPECT_FALSE(Overlap(bounds[i], bounds[j]))
-                << names[i] << " " << Describe(bounds[i]) << " lies on " << names[j];
         }
     }
 }
@@ -930,6 +891,96 @@ TEST_P(TouchLayoutTest, ActivityFifteenHeapsAndTruckClearOfTheCorners) {
         SCOPED_TRACE("the heaps tapped into stacks");
         expectWholeAndClear(name);
     }
+}
+
+TEST_P(TouchLayoutTest, ActivityNineteenWindowsClearOfTheCorners) {
+    ASSERT_TRUE(session.OpenActivity(19));
+    session.Engine().Seconds(0.5);
+    ExpectNothingNeededOverlaps();
+    // The houses grow with the screen's width; every lit window stays whole on the screen, clear
+    // of the counter and home button, and big enough for a small finger.
+    std::vector<glm::vec4> corners;
+    for (const char* widget : {"CounterPlate", "HomeButton"}) {
+        GameObject* corner = GameObject::Find(widget);
+        ASSERT_NE(nullptr, corner) << widget;
+        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+    }
+    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    for (int number = 1; number <= 19; ++number) {
+        const std::string name = std::string("Window_").append(std::to_string(number));
+        GameObject* window = GameObject::Find(name);
+        ASSERT_NE(nullptr, window) << name;
+        const glm::vec4 bounds =
+            Bounds(static_cast<engine::RectTransform*>(window->GetTransform()));
+        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+            << name << " " << Describe(bounds) << " is cut off";
+        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
+            << name << " " << Describe(bounds);
+        for (const glm::vec4& corner : corners) {
+            EXPECT_FALSE(Overlap(bounds, corner))
+                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, WidgetGalleryControlsAndStripWholeAndApart) {
+    session.Engine()->AddSystem(std::make_unique<game::GalleryLauncher>());
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("WidgetGallery"));
+    // Every control, the text field, the close button, the strip's view and the rooms kept for
+    // a progress bar and hint hands: whole on the screen and apart.
+    const std::vector<std::string> names = {"Box",          "Track",           "1. Slow",
+                                            "2. Normal",    "3. Very fast",    "RedirectButton",
+                                            "SimpleButton", "NameField",       "CloseButton",
+                                            "StripView",    "ProgressBarRoom", "HintHandsRoom"};
+    std::vector<glm::vec4> bounds;
+    for (const std::string& name : names) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        bounds.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
+        EXPECT_TRUE(Inside(bounds.back(), WholeScreen(GetParam())))
+            << name << " " << Describe(bounds.back()) << " is cut off";
+    }
+    // The radio group's rows (names 2 to 4) touch edge to edge, as one list.
+    auto radioRow = [](size_t i) { return i >= 2 && i <= 4; };
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            if (radioRow(i) && radioRow(j)) continue;
+            EXPECT_FALSE(Overlap(bounds[i], bounds[j]))
+                << names[i] << " " << Describe(bounds[i]) << " lies on " << names[j];
+        }
+    }
+}
+
+TEST_P(TouchLayoutTest, RatingPromptOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    ASSERT_NE(nullptr, session.CurrentPage()->CreateSimpleImagePopUp(root->RateUsTemplate));
+    session.Engine().Seconds(1.0);
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, ExitPromotionOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    root->ShowPromotion = true;
+    root->Promos = {"ShapeGarden"};
+    session.PressBack();
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("ImagePopUp"));
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
+}
+
+TEST_P(TouchLayoutTest, MoreGamesPageOverTheMainMenu) {
+    auto* root = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, root);
+    ASSERT_NE(nullptr, root->ShowMoreGames());
+    session.Engine().Seconds(1.0);
+    ASSERT_NE(nullptr, GameObject::Find("Item 5"));
+    ExpectNothingNeededOverlaps();
+    ExpectGateBannersOnScreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(SixScreens, TouchLayoutTest, ::testing::ValuesIn(kScreens),

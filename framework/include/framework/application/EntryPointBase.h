@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "framework/notifications/NotifyManager.h"
 
 namespace framework {
 
@@ -67,6 +68,11 @@ public:
     // Run-time state.
     engine::Ref<SplashScreenPageBase> SplashScreen;
     std::vector<engine::Ref<NavigationControl>> _allPages;
+    // Notices offered once the application has started, and when the level selection opens.
+    std::unique_ptr<NotifyManager> InitAppNotifyManager;
+    std::unique_ptr<NotifyManager> PromoNotifyManager;
+    // The cross-promotions offered on leaving the game, in order.
+    std::vector<std::string> Promos;
     std::function<void()> ReturnFromStoreAction;
     engine::Event<> AppStarted;
 
@@ -78,7 +84,8 @@ public:
     virtual NavigationControllerBase* InitNavigationController() = 0;
     // Creates the resource loader LoadType names, unless there already is one.
     virtual void InitResourcesLoader();
-    virtual void FillNotifies() {}
+    // Registers the notice providers; the news provider when NewsNotify is set.
+    virtual void FillNotifies();
     virtual void OnAppStarted();
     // The splash page began to fade: the application has started.
     virtual void OnFinishHideSplashScreen();
@@ -109,6 +116,7 @@ protected:
 private:
     void CollectPages();
     void ShowSplashPage();
+    void SetUpNotifications();
     engine::Routine RunAtEndOfFrame(std::function<void()> action);
 };
 

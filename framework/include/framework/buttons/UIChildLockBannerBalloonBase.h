@@ -67,6 +67,8 @@ protected:
     // Without its opacity group the balloon does nothing.
     bool IsUsable() const { return static_cast<bool>(canvasGroup); }
     void ShowSeconds(int seconds);
+    // Whether the balloon counts 3, 2, 1 while the button is held.
+    virtual bool CountsDown() const { return true; }
 
     engine::Ref<Storyboard> _hideStoryboard;
     engine::Ref<Storyboard> _scalingStoryboard;

@@ -25,7 +25,7 @@ namespace framework {
 //   String  getCountry()      two letters, "TW"
 //   String  getLanguage()     two letters, "zh"
 //
-// (getPackageName() comes with every activity.) Which store method a build uses is
+// This app's own store id comes from the more-games catalogue. Which store method a build uses is
 // StorePages::BuildStoreMap(), shared with the desktop bridge. Without an activity, a missing
 // method or a Java exception, a request does nothing (logged) and answers 0, false or "".
 class AndroidNativePlugin : public INativePlugin {
@@ -57,7 +57,7 @@ public:
 private:
     // Opens the app's page in the store of `storeName`, or of the application's build when empty.
     void ShowAppForCurrentStore(const std::string& appId, const std::string& storeName);
-    // This app's own id in its store.
+    // This app's own id in its store, from the more-games catalogue.
     std::string OwnStoreId();
 
     static JNIEnv* Env();

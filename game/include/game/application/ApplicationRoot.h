@@ -6,6 +6,10 @@
 #include "game/application/OptionsProvider.h"
 #include "game/tutorial/TutorialHandTemplates.h"
 
+namespace framework {
+class PopUpBase;
+}
+
 namespace game {
 
 // The game's application object: its settings, the numbers language, the
@@ -30,11 +34,18 @@ public:
     engine::Prefab DragAnimationTemplate = TutorialHandTemplates::Drag();
     engine::Prefab DragRightAnimationTemplate = TutorialHandTemplates::DragRight();
     engine::Prefab MusicTemplate;
+    // Registers the rating notice among the start-up notices. The game leaves it off; only a
+    // test configuration switches it on.
+    bool OfferRatingNotice = false;
 
     // Makes `language` the numbers language and stores it.
     void SaveLanguage(const std::string& language);
     framework::NavigationControllerBase* InitNavigationController() override;
     void OnAppStarted() override;
+    void FillNotifies() override;
+    // Opens the more-games page over the active page, as one of its pop-ups; nullptr (logged)
+    // without a page or a MoreGamesTemplate.
+    framework::PopUpBase* ShowMoreGames();
 
     // The numbers language for a device language on first start.
     static std::string LanguageForSystem(const std::string& systemLanguage);

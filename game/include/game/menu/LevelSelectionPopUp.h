@@ -28,6 +28,9 @@ protected:
     void Start() override;
 
 private:
+    // The news and promotion notices, on the menu scene's first opening in the run.
+    void ShowPromoNotices();
+
     engine::Ref<ApplicationRoot> _applicationRoot;
 };
 

@@ -26,6 +26,9 @@ public:
     // A SimpleImagePopUp showing `foregroundPicture` ("Graphics/…") on the board, with a yes
     // button behind the parental gate, a no-thanks button and a cross.
     static engine::Prefab SimpleImagePopUp(const std::string& foregroundPicture);
+    // The rating prompt, a CustomSimpleImagePopUp: five stars and a question on the board, a
+    // rate button behind the parental gate, later, no thanks and a cross.
+    static engine::Prefab RateUsPopUp();
 };
 
 }  // namespace game
