@@ -14,7 +14,7 @@ namespace {
 template <class T>
 T* AddCopy(engine::Transform* root, const engine::Prefab& prefab) {
     T* copy = library::SceneObjectExtendetMethods::AddChildByComponent<T>(root->GetGameObject(),
-                                                                         prefab, false);
+                                                                          prefab, false);
     if (copy) copy->GetTransform()->SetLocalScale(glm::vec3(1.0f));
     return copy;
 }
@@ -69,7 +69,8 @@ void ProgressBarBase::InitItems() {
 }
 
 bool ProgressBarBase::IsShown() const {
-    return GetGameObject()->ActiveInHierarchy() && Root && Root->GetGameObject()->ActiveInHierarchy();
+    return GetGameObject()->ActiveInHierarchy() && Root &&
+           Root->GetGameObject()->ActiveInHierarchy();
 }
 
 void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {

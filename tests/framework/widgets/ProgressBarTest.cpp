@@ -30,7 +30,8 @@ class ProgressBarTest : public ::testing::Test {
 protected:
     ProgressBar* MakeBar(int steps, ProgressBarLayout layout = ProgressBarLayout::TopOfScreen) {
         GameObject* object = GameObject::CreateUI("Bar", scene.upper);
-        auto* container = uitest::UiTestCanvas::RectOf(GameObject::CreateUI("Container", scene.upper));
+        auto* container =
+            uitest::UiTestCanvas::RectOf(GameObject::CreateUI("Container", scene.upper));
         auto* bar = object->AddComponent<ProgressBar>();
         bar->ItemsCount = steps;
         bar->Layout = layout;
@@ -60,7 +61,8 @@ protected:
     static std::vector<double> StarSoundTimes() {
         std::vector<double> times;
         for (const AudioRecord& record : AudioSystem::Current()->Record()) {
-            if (record.event == AudioEvent::Play && record.clip == kStarSound) times.push_back(record.time);
+            if (record.event == AudioEvent::Play && record.clip == kStarSound)
+                times.push_back(record.time);
         }
         return times;
     }
@@ -73,7 +75,8 @@ TEST_F(ProgressBarTest, DrawsOneStarMoreThanStepsCentredOnItsContainer) {
     ASSERT_EQ(bar->ProgressItems.size(), 5u);
     ASSERT_EQ(bar->ProgressSegments.size(), 4u);
     EXPECT_EQ(Stars(bar), "*....");
-    // 120-unit stars stand 1.4 star widths apart, the row centred; the stars hang below the top line.
+    // 120-unit stars stand 1.4 star widths apart, the row centred; the stars hang below the top
+    // line.
     for (int i = 0; i < 5; ++i) {
         glm::vec3 at = Star(bar, i)->GetTransform()->LocalPosition();
         EXPECT_FLOAT_EQ(at.x, -336.0f + 168.0f * i) << "star " << i;
@@ -204,7 +207,8 @@ TEST_F(ProgressBarTest, ABarNotBuiltOrHiddenIgnoresFills) {
     EXPECT_EQ(bar->ItemsAlreadyMarked, 0);
 
     ProgressBar* empty = MakeBar(0);
-    EXPECT_EQ(scene.ui.engine.Logs().Count("ProgressBar: incorrect ItemsCount", LogLevel::Error), 1);
+    EXPECT_EQ(scene.ui.engine.Logs().Count("ProgressBar: incorrect ItemsCount", LogLevel::Error),
+              1);
     EXPECT_TRUE(empty->ProgressItems.empty());
     EXPECT_EQ(empty->Container->GetTransform()->ChildCount(), 0u);
     empty->FillProgress(0.5f, true);  // nothing to fill, nothing breaks
