@@ -14,10 +14,12 @@ IntPouch::IntPouch(const std::vector<CountPair>& counts) {
     for (const CountPair& pair : counts) AddResource(pair.key, pair.value, std::nullopt);
 }
 
-IntPouch::IntPouch(const std::vector<CountPair>& counts, const std::vector<MaxCountPair>& maxCounts) {
+IntPouch::IntPouch(const std::vector<CountPair>& counts,
+                   const std::vector<MaxCountPair>& maxCounts) {
     for (const CountPair& pair : counts) {
-        auto max = std::find_if(maxCounts.begin(), maxCounts.end(),
-                                [&pair](const MaxCountPair& entry) { return entry.key == pair.key; });
+        auto max =
+            std::find_if(maxCounts.begin(), maxCounts.end(),
+                         [&pair](const MaxCountPair& entry) { return entry.key == pair.key; });
         AddResource(pair.key, pair.value, max == maxCounts.end() ? std::nullopt : max->value);
     }
 }
@@ -85,7 +87,8 @@ void IntPouch::AddResource(int id) {
 bool IntPouch::HasResource(int id) const { return Find(id) != nullptr; }
 
 void IntPouch::RemoveResource(int id) {
-    std::erase_if(resources_, [id](const IntPouchResource& resource) { return resource.Id() == id; });
+    std::erase_if(resources_,
+                  [id](const IntPouchResource& resource) { return resource.Id() == id; });
 }
 
 int IntPouch::GetResource(int id) const {
@@ -115,8 +118,9 @@ void IntPouch::ClearResourcesOnly() {
 void IntPouch::Clear() { resources_.clear(); }
 
 IntPouch::IntPouchResource* IntPouch::Find(int id) {
-    auto found = std::find_if(resources_.begin(), resources_.end(),
-                              [id](const IntPouchResource& resource) { return resource.Id() == id; });
+    auto found =
+        std::find_if(resources_.begin(), resources_.end(),
+                     [id](const IntPouchResource& resource) { return resource.Id() == id; });
     return found == resources_.end() ? nullptr : &*found;
 }
 

@@ -58,7 +58,13 @@ TEST(IntPouchTest, IncreasesAreClippedAtTheMaximumAndDecreasesNeverGoBelowZero) 
         {"decrease within the count", 8, 10, false, 8, true, 0, {"count 7 0"}},
         {"decrease past zero", 3, std::nullopt, false, 5, false, 3, {"lack 7 2"}},
         {"negative decrease ignores the maximum", 8, 10, false, -5, true, 13, {"count 7 13"}},
-        {"huge increase does not wrap", 8, 10, true, 2147483647, false, 10,
+        {"huge increase does not wrap",
+         8,
+         10,
+         true,
+         2147483647,
+         false,
+         10,
          {"count 7 10", "atMax 7 2147483645"}},
     };
     for (const ChangeCase& test : cases) {
@@ -79,7 +85,8 @@ TEST(IntPouchTest, ChangesToAnIdNotHeldAreWarnedAndRefused) {
     EventLog events(pouch);
     EXPECT_FALSE(pouch.TryIncreaseResource(kCoins, 1));
     EXPECT_FALSE(pouch.TryDecreaseResource(kCoins, 1));
-    EXPECT_EQ(log.Count("IntPouch: resource 7 isn't exest in pouch!", engine::LogLevel::Warning), 2);
+    EXPECT_EQ(log.Count("IntPouch: resource 7 isn't exest in pouch!", engine::LogLevel::Warning),
+              2);
     pouch.SetMaxResourceCount(kCoins, 4);
     EXPECT_FALSE(pouch.HasResource(kCoins));
     EXPECT_EQ(pouch.GetResource(kCoins), 0);
