@@ -71,7 +71,8 @@ void DragHandHint::Taken() {
             DragHandHint* hint = self.Get();
             if (!hint) return;
             hint->_movingStoryboard = nullptr;  // this move has ended
-            if (engine::Animator* animator = hint->StateMachine.Get()) animator->SetTrigger("Unpress");
+            if (engine::Animator* animator = hint->StateMachine.Get())
+                animator->SetTrigger("Unpress");
             if (hint->NeedMoveObjectBack && hint->ObjectToMove) hint->MoveObjectBack();
         });
     OnPressed();

@@ -77,7 +77,8 @@ struct Parts {
 };
 
 // The moved object, the hint's object under it and the hand under that.
-Parts CreateHand(const std::string& name, const std::function<void(engine::Transform*)>& addUnderHand) {
+Parts CreateHand(const std::string& name,
+                 const std::function<void(engine::Transform*)>& addUnderHand) {
     Parts parts;
     parts.root = CreateRect(name, nullptr)->GetGameObject();
     engine::RectTransform* hint = CreateRect("Hint", parts.root->GetTransform());
@@ -118,10 +119,10 @@ std::shared_ptr<Clip> TapsClip() {
     std::vector<Curve::Key> scale, ring, ringScale;
     for (int i = 0; i < 2; ++i) {
         float t = kTap * static_cast<float>(i);
-        path.insert(path.end(), {{t, kHover}, {t + 0.25f, {0, 0}}, {t + 0.4f, {0, 0}},
-                                 {t + 0.7f, kHover}});
-        scale.insert(scale.end(), {{t, 1.0f}, {t + 0.25f, 0.92f}, {t + 0.4f, 0.92f},
-                                   {t + 0.7f, 1.0f}});
+        path.insert(path.end(),
+                    {{t, kHover}, {t + 0.25f, {0, 0}}, {t + 0.4f, {0, 0}}, {t + 0.7f, kHover}});
+        scale.insert(scale.end(),
+                     {{t, 1.0f}, {t + 0.25f, 0.92f}, {t + 0.4f, 0.92f}, {t + 0.7f, 1.0f}});
         ring.insert(ring.end(), {{t + 0.25f, 0.0f}, {t + 0.25f, 0.9f}, {t + 0.8f, 0.0f}});
         ringScale.insert(ringScale.end(), {{t + 0.25f, 0.3f}, {t + 0.8f, 1.25f}});
     }
@@ -251,8 +252,8 @@ void HandHintTemplates::BuildDemo(engine::RectTransform* parent) {
     // Drawn first, so the hands pass over them.
     engine::RectTransform* tapTarget = Marker("TapTarget", area, {0.18f, 0.4f}, star, starSize);
     engine::RectTransform* tapStart = Marker("TapStart", area, {0.28f, 0.85f});
-    engine::RectTransform* slot =
-        Marker("DragSlot", area, {0.62f, 0.7f}, "Graphics/Widgets/ProgressBar/star_unlit", starSize);
+    engine::RectTransform* slot = Marker("DragSlot", area, {0.62f, 0.7f},
+                                         "Graphics/Widgets/ProgressBar/star_unlit", starSize);
     engine::RectTransform* dragStart = Marker("DragStart", area, {0.4f, 0.3f});
     engine::RectTransform* dragged = Marker("DraggedStar", area, {0.4f, 0.3f}, star, starSize);
     engine::RectTransform* swipeStart = Marker("SwipeStart", area, {0.85f, 0.5f});

@@ -20,17 +20,10 @@ void SwipeHandHint::Play() {
     own->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     own->SetLocalScale(glm::vec3(1.0f));
     switch (Direction) {
-        case SwipeDirection::LeftToRight:
-            break;
-        case SwipeDirection::RightToLeft:
-            own->SetLocalScale({-1.0f, 1.0f, 1.0f});
-            break;
-        case SwipeDirection::BottomToTop:
-            own->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-            break;
-        case SwipeDirection::TopToBottom:
-            own->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
-            break;
+        case SwipeDirection::LeftToRight: break;
+        case SwipeDirection::RightToLeft: own->SetLocalScale({-1.0f, 1.0f, 1.0f}); break;
+        case SwipeDirection::BottomToTop: own->SetLocalEulerAngles({0.0f, 0.0f, 90.0f}); break;
+        case SwipeDirection::TopToBottom: own->SetLocalEulerAngles({0.0f, 0.0f, -90.0f}); break;
     }
     PlayState("hand_swipe");
 }

@@ -37,7 +37,9 @@ protected:
         glm::vec3 at = transform->Position();
         return {at.x, at.y};
     }
-    static Transform* Moved(framework::HandHintBase* hint) { return hint->GetTransform()->Parent(); }
+    static Transform* Moved(framework::HandHintBase* hint) {
+        return hint->GetTransform()->Parent();
+    }
     static std::string State(framework::HandHintBase* hint) {
         return hint->StateMachine->CurrentStateName();
     }
@@ -162,7 +164,8 @@ TEST_F(HandHintTest, DragCarriesTheObjectWithTheHandThenLetsGoAndSlidesItBack) {
     Run(0.8);
     EXPECT_EQ(calls, (std::vector<std::string>{"pressed", "unpressed"}));
     EXPECT_NEAR(glm::distance(At(carried), glm::vec2(200, 300)), 0.0f, kNear);
-    EXPECT_NEAR(glm::distance(At(Moved(drag)), glm::vec2(1040, 240)), 0.0f, kNear);  // the hand stays
+    EXPECT_NEAR(glm::distance(At(Moved(drag)), glm::vec2(1040, 240)), 0.0f,
+                kNear);  // the hand stays
     EXPECT_FALSE(drag->IsAnimating());
     EXPECT_EQ(State(drag), "Idle");
 }
@@ -174,9 +177,9 @@ TEST_F(HandHintTest, WhatADragMovesDependsOnItsObjectAndItsMoveBack) {
         bool needMoveBack;
         glm::vec2 objectEndsAt;
     };
-    for (const Case& c : {Case{"no object", false, true, {50, 50}},
-                          Case{"no move back", true, false, {700, 400}},
-                          Case{"short form", true, false, {700, 400}}}) {
+    for (const Case& c :
+         {Case{"no object", false, true, {50, 50}}, Case{"no move back", true, false, {700, 400}},
+          Case{"short form", true, false, {700, 400}}}) {
         SCOPED_TRACE(c.name);
         Transform* object = Box(c.name);
         object->SetPosition({50, 50, 0});
@@ -270,11 +273,13 @@ TEST_F(HandHintTest, TheFactoryCopiesTheTemplateOfExactlyTheAskedType) {
     EXPECT_EQ(copy->GetGameObject()->Name(), "SwipeHint");
     EXPECT_NE(factory->CreateHint<DragHandHint>(), nullptr);
 
-    factory->HintsTemplates = {HandHintFactory::HintTemplate::Of<TapHandHint>(HandHintTemplates::Tap())};
+    factory->HintsTemplates = {
+        HandHintFactory::HintTemplate::Of<TapHandHint>(HandHintTemplates::Tap())};
     size_t children = factory->GetTransform()->ChildCount();
     EXPECT_EQ(factory->CreateHint<SwipeHandHint>(), nullptr);
     EXPECT_EQ(factory->GetTransform()->ChildCount(), children);
-    EXPECT_EQ(scene.ui.engine.Logs().Count("HandHintFactory: no hint template", LogLevel::Error), 1);
+    EXPECT_EQ(scene.ui.engine.Logs().Count("HandHintFactory: no hint template", LogLevel::Error),
+              1);
 }
 
 struct ScreenCase {
