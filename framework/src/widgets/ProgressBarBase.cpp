@@ -87,14 +87,13 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
         if (ProgressItemBase* item = ProgressItems[i].Get()) item->SetEmpty();
     }
 
-    // Every segment whose fill changes reports its end; the new stars light at the first
-    // report of this fill only, and never once a later fill has begun.
-    const uint64_t fill = ++fills_;
+    // Every segment whose fill changes reports its end; the new stars light (and chime) at
+    // the first report only.
     auto lit = std::make_shared<bool>(false);
     engine::Ref<ProgressBarBase> self(this);
-    auto callback = [self, fill, lit, alreadyMarked, itemsToMark, animateNewItems] {
+    auto callback = [self, lit, alreadyMarked, itemsToMark, animateNewItems] {
         ProgressBarBase* bar = self.Get();
-        if (!bar || *lit || bar->fills_ != fill) return;
+        if (!bar || *lit) return;
         *lit = true;
         bar->LightStars(alreadyMarked + 1, itemsToMark, animateNewItems);
     };

@@ -38,9 +38,11 @@ void ProgressSegment::FillProgress(float progress, std::function<void()> callbac
     const float fraction = std::clamp(progress - CountMarketStarsBefore, 0.0f, 1.0f);
     const float target = unmarked->GetRectTransform()->sizeDelta.x * fraction;
     const float present = MarkedWidth();
+    // A fill still running towards an earlier target is dropped either way.
+    if (Storyboard* previous = _storyboard.Get()) previous->Stop();
+    _storyboard = nullptr;
     if (std::abs(present - target) < 0.001f) return;
 
-    if (Storyboard* previous = _storyboard.Get()) previous->Stop();
     auto width = std::make_shared<DoubleAnimation>();
     width->From = present;
     width->To = target;

@@ -288,7 +288,8 @@ struct ScreenCase {
 };
 
 TEST(HandHintsDemoTest, TheThreeHandsPlayOverAndOver) {
-    for (ScreenCase screen : {ScreenCase{1920, 1080}, ScreenCase{2048, 1536}}) {
+    for (ScreenCase screen :
+         {ScreenCase{1920, 1080}, ScreenCase{2048, 1536}, ScreenCase{2520, 1080}}) {
         SCOPED_TRACE(screen.width);
         widgettest::WidgetTestScene scene(screen.width, screen.height);
         HandHintTemplates::BuildDemo(scene.lower);
@@ -308,8 +309,12 @@ TEST(HandHintsDemoTest, TheThreeHandsPlayOverAndOver) {
                 if (hints[i]->IsAnimating() && !was[i]) ++plays[i];
                 was[i] = hints[i]->IsAnimating();
             }
-            if (frame == 60) EXPECT_TRUE(scene.Screenshot("hand_hints_moving_" + size + ".png"));
-            if (frame == 110) EXPECT_TRUE(scene.Screenshot("hand_hints_" + size + ".png"));
+            if (frame == 60) {
+                EXPECT_TRUE(scene.Screenshot("hand_hints_moving_" + size + ".png"));
+            }
+            if (frame == 110) {
+                EXPECT_TRUE(scene.Screenshot("hand_hints_" + size + ".png"));
+            }
         }
         for (size_t i = 0; i < 3; ++i) EXPECT_GE(plays[i], 2) << "hint " << i;
     }

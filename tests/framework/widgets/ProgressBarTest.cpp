@@ -185,6 +185,13 @@ TEST_F(ProgressBarTest, AFillOverTakenByALowerOneLightsNothingWhenItsSegmentsEnd
     scene.ui.engine.Seconds(1.0);
     EXPECT_EQ(Stars(bar), "**...");
     EXPECT_EQ(bar->ItemsAlreadyMarked, 1);
+
+    // Taken back before any segment has moved: nothing fills, nothing lights.
+    bar->FillProgress(1.0f, true);
+    bar->FillProgress(0.25f, true);
+    scene.ui.engine.Seconds(1.0);
+    EXPECT_EQ(Stars(bar), "**...");
+    for (int i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(SegmentFill(bar, i), 0.0f) << "segment " << i;
 }
 
 TEST_F(ProgressBarTest, OutOfRangeProgressIsHeldToTheRow) {
@@ -221,7 +228,8 @@ struct ScreenCase {
 };
 
 TEST(ProgressBarDemoTest, EveryTapLightsTheNextStarAndTheLastTapStartsOver) {
-    for (ScreenCase screen : {ScreenCase{1920, 1080}, ScreenCase{2048, 1536}}) {
+    for (ScreenCase screen :
+         {ScreenCase{1920, 1080}, ScreenCase{2048, 1536}, ScreenCase{2520, 1080}}) {
         SCOPED_TRACE(screen.width);
         widgettest::WidgetTestScene scene(screen.width, screen.height);
         ProgressBar* bar = ProgressBarTemplates::BuildDemo(scene.upper);

@@ -59,9 +59,6 @@ protected:
 private:
     bool IsShown() const;
     void LightStars(int from, int to, bool animate) const;
-
-    // Counts fills, so a segment finishing the fill of an earlier call lights nothing.
-    uint64_t fills_ = 0;
 };
 
 }  // namespace framework
