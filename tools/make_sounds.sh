@@ -694,6 +694,17 @@ make_light_switch() {
   finish_effect light_switch "$w.wav"
 }
 
+make_star_light() {
+  local w="$WORK/star_light"
+  bell "$w.b1.raw.wav" 0.35 1568 32
+  bell "$w.b2.raw.wav" 0.5 2349 30
+  bell "$w.b3.raw.wav" 0.4 3136 38
+  delayed "$w.b2.wav" "$w.b2.raw.wav" 0.08
+  delayed "$w.b3.wav" "$w.b3.raw.wav" 0.14
+  mix "$w.mix.wav" "$w.b1.raw.wav" "$w.b2.wav" "$w.b3.wav"
+  sox "$w.mix.wav" "$w.wav" pad 0 0.2 reverb 40 40 60
+  finish_effect star_light "$w.wav"
+}
 # With effect names as arguments only those effects are made (and the music is left alone).
 main() {
   if (($# == 0)); then check_tools music; else check_tools effects; fi

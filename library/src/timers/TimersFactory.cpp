@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Services.h"
 #include "engine/scene/GameObject.h"
-#include "library/scene/TransformExtensions.h"
+#include "library/timers/TimersHelper.h"
 
 namespace library {
 
@@ -22,7 +22,7 @@ void TimersFactory::Init() {
         if (!parent) parent = engine::GameObject::Create(std::string(PARENT_NAME));
         if (parent) {
             timersParent_ = parent->GetTransform();
-            TransformExtensions::ResetGlobal(parent->GetTransform());
+            TimersHelper::ResetGlobal(parent->GetTransform());
         }
     }
     frameTimers_.clear();
@@ -46,7 +46,7 @@ FrameTimer* TimersFactory::CreateFrameTimer() {
     std::string name = engine::Format("Timer_{0}", parent->ChildCount());
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto* timer = object->AddComponent<FrameTimer>();
-    TransformExtensions::ResetLocal(object->GetTransform());
+    TimersHelper::ResetLocal(object->GetTransform());
     frameTimers_.push_back(timer);
     object->SetActive(false);
     return timer;
