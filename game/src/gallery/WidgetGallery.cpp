@@ -19,8 +19,10 @@
 #include "engine/ui/Text.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/buttons/UIButtonSimple.h"
+#include "framework/hints/HandHintTemplates.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "framework/popups/InputField.h"
+#include "framework/widgets/ProgressBarTemplates.h"
 #include "framework/widgets/SettingsButtonSimple.h"
 #include "framework/widgets/SettingsCheckbox.h"
 #include "framework/widgets/SettingsHelper.h"
@@ -48,8 +50,10 @@ const glm::vec2 kCloseButtonPlace{650, 460};
 const glm::vec2 kNameFieldPlace{300, 430};
 const glm::vec2 kNameFieldSize{520, 100};
 constexpr float kCloseButtonSize = 130;
-const glm::vec2 kProgressBarRoom{360, 250};
-const glm::vec2 kProgressBarRoomSize{660, 140};
+// The bar's six stars are wider than the room left on 4:3, so it is shown at three quarters.
+const glm::vec2 kProgressBarRoom{340, 250};
+constexpr float kProgressBarScale = 0.75f;
+const glm::vec2 kProgressBarRoomSize{900, 140};
 const glm::vec2 kHintHandsRoom{360, -20};
 const glm::vec2 kHintHandsRoomSize{660, 340};
 const glm::vec2 kStripPlace{360, -330};
@@ -185,8 +189,13 @@ engine::GameObject* BuildGallery() {
     engine::RectTransform* content =
         SceneKit::CreateRect("Content", root->GetTransform(), {.size = {1920, 1080}});
     gallery->PanelPlace = Room("SettingsPanelPlace", content, kPanelPlace, {0, 0});
-    Room("ProgressBarRoom", content, kProgressBarRoom, kProgressBarRoomSize);
-    Room("HintHandsRoom", content, kHintHandsRoom, kHintHandsRoomSize);
+    // A progress bar that lights its next star at each tap, and the three hint hands playing.
+    engine::RectTransform* barRoom =
+        Room("ProgressBarRoom", content, kProgressBarRoom, kProgressBarRoomSize);
+    barRoom->SetLocalScale({kProgressBarScale, kProgressBarScale, 1.0f});
+    framework::ProgressBarTemplates::BuildDemo(barRoom);
+    framework::HandHintTemplates::BuildDemo(
+        Room("HintHandsRoom", content, kHintHandsRoom, kHintHandsRoomSize));
     AddNameField(content);
     gallery->Strip = AddStrip(content);
     SceneKit::CreateButton(

@@ -206,8 +206,7 @@ TEST_F(RoomActivityTest, TheEleventhFindWidensTheLightForTwoSecondsThenTheWinAnd
     // The light no longer follows the finger.
     session.DragAt({100, 100}, {200, 150});
     EXPECT_NEAR(0.0f, glm::distance(place, Flat(Light()->Position())), 0.5f);
-    ASSERT_TRUE(
-        session.Engine().RunUntil([] { return Plays("Sounds/Effects/win") == 1; }, 1.5));
+    ASSERT_TRUE(session.Engine().RunUntil([] { return Plays("Sounds/Effects/win") == 1; }, 1.5));
     EXPECT_NEAR(21.0f, Light()->Size().x / size.x, 1.0f);
     const glm::vec2 widest = Light()->Size();
     ASSERT_NE(nullptr, game::SoundController::Instance());
