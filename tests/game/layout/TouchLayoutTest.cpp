@@ -204,6 +204,41 @@ protected:
 
     // Each named object is whole on the screen and clear of the inventory strip, the counter
     // plate and the home button (other than itself).
+    // The counter plate's and the home button's rectangles on this screen.
+    std::vector<glm::vec4> CornerBounds() {
+        std::vector<glm::vec4> corners;
+        for (const char* widget : {"CounterPlate", "HomeButton"}) {
+            GameObject* corner = GameObject::Find(widget);
+            EXPECT_NE(nullptr, corner) << widget;
+            if (corner)
+                corners.push_back(
+                    Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
+        }
+        return corners;
+    }
+
+    // Each named object lies whole on the screen and clear of the counter plate and the home
+    // button, and is at least `minimumDesign` design pixels across both ways (0: any size).
+    void ExpectWholeAndClearOfTheCorners(const std::vector<std::string>& names,
+                                         float minimumDesign = 0.0f) {
+        const std::vector<glm::vec4> corners = CornerBounds();
+        const float minimum = minimumDesign * game::SceneKit::CanvasScaleFactor();
+        for (const std::string& name : names) {
+            GameObject* object = GameObject::Find(name);
+            ASSERT_NE(nullptr, object) << name;
+            const glm::vec4 bounds =
+                Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
+            EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
+                << name << " " << Describe(bounds) << " is cut off";
+            EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
+                << name << " " << Describe(bounds) << " is too small";
+            for (const glm::vec4& corner : corners) {
+                EXPECT_FALSE(Overlap(bounds, corner))
+                    << name << " " << Describe(bounds) << " lies on " << Describe(corner);
+            }
+        }
+    }
+
     void ExpectWholeAndClearOfTheStripAndCorners(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             GameObject* object = GameObject::Find(name);
@@ -375,24 +410,7 @@ TEST_P(TouchLayoutTest, ActivityTwoHaresPeekAndSitClearOfTheCorners) {
         mustShow.push_back("PeekPoint_" + std::to_string(number));
         mustShow.push_back("Bush_" + std::to_string(number));
     }
-    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
-    for (const std::string& name : mustShow) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
-            << name << " is too small";
-        for (const char* widget : {"CounterPlate", "HomeButton"}) {
-            GameObject* corner = GameObject::Find(widget);
-            ASSERT_NE(nullptr, corner) << widget;
-            EXPECT_FALSE(Overlap(
-                bounds, Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()))))
-                << name << " " << Describe(bounds) << " lies on " << widget;
-        }
-    }
+    ExpectWholeAndClearOfTheCorners(mustShow, 120.0f);
 }
 
 TEST_P(TouchLayoutTest, ActivityFiveTrainAndItsStrip) {
@@ -563,30 +581,9 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
         mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
     for (int number = 1; number <= 13; ++number)
         mustShow.push_back(std::string("Slot_").append(std::to_string(number)));
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* corner = GameObject::Find(widget);
-        ASSERT_NE(nullptr, corner) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
-    }
-    auto expectWholeAndClear = [&](const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const glm::vec4& corner : corners) {
-            EXPECT_FALSE(Overlap(bounds, corner))
-                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-    };
-    for (const std::string& name : mustShow) expectWholeAndClear(name);
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheCorners(mustShow));
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheCorners({"Basket"}, 120.0f));
     GameObject* basket = GameObject::Find("Basket");
-    const glm::vec4 basketBounds =
-        Bounds(static_cast<engine::RectTransform*>(basket->GetTransform()));
-    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
-    EXPECT_GE(std::min(basketBounds.z - basketBounds.x, basketBounds.w - basketBounds.y), minimum);
     for (int number = 1; number <= 4; ++number) {
         GameObject* start =
             GameObject::Find(std::string("EggStart_").append(std::to_string(number)));
@@ -595,7 +592,7 @@ TEST_P(TouchLayoutTest, ActivityThirteenHensBasketAndTrayClearOfTheCorners) {
         place.x = start->GetTransform()->Position().x;
         basket->GetTransform()->SetPosition(place);
         SCOPED_TRACE(std::string("the basket under Chicken_").append(std::to_string(number)));
-        expectWholeAndClear("Basket");
+        ExpectWholeAndClearOfTheCorners({"Basket"});
     }
 }
 
@@ -603,27 +600,12 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
     ASSERT_TRUE(session.OpenActivity(16));
     session.Engine().Seconds(0.5);
     ExpectNothingNeededOverlaps();
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* object = GameObject::Find(widget);
-        ASSERT_NE(nullptr, object) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(object->GetTransform())));
-    }
+    const std::vector<glm::vec4> corners = CornerBounds();
     GameObject* trampoline = GameObject::Find("Trampoline");
     ASSERT_NE(nullptr, trampoline);
     // The trampoline is whole on the screen and clear of the corners where it stands at the
     // start and dragged under the outermost places a melon comes down on.
-    const auto expectWholeAndClear = [&] {
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(trampoline->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << "Trampoline " << Describe(bounds) << " is cut off";
-        for (const glm::vec4& corner : corners) {
-            EXPECT_FALSE(Overlap(bounds, corner))
-                << "Trampoline " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-    };
-    expectWholeAndClear();
+    ExpectWholeAndClearOfTheCorners({"Trampoline"});
     for (const char* point : {"FirstLowerPoint", "LastLowerPoint"}) {
         SCOPED_TRACE(point);
         GameObject* landing = GameObject::Find(point);
@@ -632,7 +614,7 @@ TEST_P(TouchLayoutTest, ActivitySixteenTrampolineReachesEveryLandingPlaceWhole) 
         const float x = landing->GetTransform()->Position().x;
         session.DragAt({at.x, at.y}, {x, at.y});
         EXPECT_NEAR(x, trampoline->GetTransform()->Position().x, 0.5f);
-        expectWholeAndClear();
+        ExpectWholeAndClearOfTheCorners({"Trampoline"});
     }
     // The melons fly in under the counter plate and never pass under the home button.
     int seen = 0;
@@ -759,27 +741,9 @@ TEST_P(TouchLayoutTest, ActivityElevenRoomThingsWholeAndClearOfTheCorners) {
     ExpectNothingNeededOverlaps();
     // Every hidden thing, where the room is held on this screen, lies whole on the screen,
     // clear of the counter plate and the home button, and is big enough for a finger.
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* corner = GameObject::Find(widget);
-        ASSERT_NE(nullptr, corner) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
-    }
-    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
-    for (const char* name : {"Ball", "Teddy", "Clock", "Cup", "Books", "Plant", "Drum", "Block",
-                             "Car", "Duck", "Rocket"}) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const glm::vec4& corner : corners) {
-            EXPECT_FALSE(Overlap(bounds, corner))
-                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum) << name;
-    }
+    ExpectWholeAndClearOfTheCorners({"Ball", "Teddy", "Clock", "Cup", "Books", "Plant", "Drum",
+                                     "Block", "Car", "Duck", "Rocket"},
+                                    120.0f);
 }
 
 TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
@@ -793,22 +757,7 @@ TEST_P(TouchLayoutTest, ActivityTwelveChickensAndTheirCoopClearOfTheCorners) {
         mustShow.push_back(std::string("Chicken_").append(std::to_string(number)));
         mustShow.push_back(std::string("CagePlace_").append(std::to_string(number)));
     }
-    for (const std::string& name : mustShow) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(nullptr, object) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(object->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const char* widget : {"CounterPlate", "HomeButton"}) {
-            GameObject* corner = GameObject::Find(widget);
-            ASSERT_NE(nullptr, corner) << widget;
-            const glm::vec4 cornerBounds =
-                Bounds(static_cast<engine::RectTransform*>(corner->GetTransform()));
-            EXPECT_FALSE(Overlap(bounds, cornerBounds))
-                << name << " " << Describe(bounds) << " lies on " << widget;
-        }
-    }
+    ExpectWholeAndClearOfTheCorners(mustShow);
 }
 
 TEST_P(TouchLayoutTest, ActivitySeventeenCatAndSausagesClearOfTheCorners) {
@@ -861,35 +810,13 @@ TEST_P(TouchLayoutTest, ActivityFifteenHeapsAndTruckClearOfTheCorners) {
         mustShow.push_back(std::string("Hay_").append(std::to_string(number)));
         mustShow.push_back(std::string("LoadPlace_").append(std::to_string(number)));
     }
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* corner = GameObject::Find(widget);
-        ASSERT_NE(nullptr, corner) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
-    }
-    auto boundsOf = [](const std::string& name) {
-        return Bounds(static_cast<engine::RectTransform*>(GameObject::Find(name)->GetTransform()));
-    };
-    auto expectWholeAndClear = [&](const std::string& name) {
-        ASSERT_NE(nullptr, GameObject::Find(name)) << name;
-        const glm::vec4 bounds = boundsOf(name);
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        for (const glm::vec4& corner : corners) {
-            EXPECT_FALSE(Overlap(bounds, corner))
-                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-    };
-    for (const std::string& name : mustShow) expectWholeAndClear(name);
-    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeAndClearOfTheCorners(mustShow));
     for (int number = 1; number <= 15; ++number) {
         const std::string name = std::string("Hay_").append(std::to_string(number));
         ASSERT_TRUE(session.Tap(name));
-        const glm::vec4 bounds = boundsOf(name);
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum - 0.5f)
-            << "the stack " << name << " is too small";
         SCOPED_TRACE("the heaps tapped into stacks");
-        expectWholeAndClear(name);
+        // A hair under 120 design units, for the rounding of the scale.
+        ExpectWholeAndClearOfTheCorners({name}, 119.99f);
     }
 }
 
@@ -899,28 +826,10 @@ TEST_P(TouchLayoutTest, ActivityNineteenWindowsClearOfTheCorners) {
     ExpectNothingNeededOverlaps();
     // The houses grow with the screen's width; every lit window stays whole on the screen, clear
     // of the counter and home button, and big enough for a small finger.
-    std::vector<glm::vec4> corners;
-    for (const char* widget : {"CounterPlate", "HomeButton"}) {
-        GameObject* corner = GameObject::Find(widget);
-        ASSERT_NE(nullptr, corner) << widget;
-        corners.push_back(Bounds(static_cast<engine::RectTransform*>(corner->GetTransform())));
-    }
-    const float minimum = 120.0f * game::SceneKit::CanvasScaleFactor();
-    for (int number = 1; number <= 19; ++number) {
-        const std::string name = std::string("Window_").append(std::to_string(number));
-        GameObject* window = GameObject::Find(name);
-        ASSERT_NE(nullptr, window) << name;
-        const glm::vec4 bounds =
-            Bounds(static_cast<engine::RectTransform*>(window->GetTransform()));
-        EXPECT_TRUE(Inside(bounds, WholeScreen(GetParam())))
-            << name << " " << Describe(bounds) << " is cut off";
-        EXPECT_GE(std::min(bounds.z - bounds.x, bounds.w - bounds.y), minimum)
-            << name << " " << Describe(bounds);
-        for (const glm::vec4& corner : corners) {
-            EXPECT_FALSE(Overlap(bounds, corner))
-                << name << " " << Describe(bounds) << " lies on " << Describe(corner);
-        }
-    }
+    std::vector<std::string> windows;
+    for (int number = 1; number <= 19; ++number)
+        windows.push_back(std::string("Window_").append(std::to_string(number)));
+    ExpectWholeAndClearOfTheCorners(windows, 120.0f);
 }
 
 TEST_P(TouchLayoutTest, WidgetGalleryControlsAndStripWholeAndApart) {
