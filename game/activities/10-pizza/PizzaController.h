@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "game/activity/IInteractable.h"
+#include "game/activity/DropTarget.h"
 
 namespace game {
 
-// The raw pizza itself: an interactable only so that a topping let go over it finds it. It
-// never completes anything.
-class PizzaController : public engine::MonoBehaviour, public IInteractable {
-public:
-    engine::Event<>& Completed() override { return completed_; }
-    engine::GameObject* SceneObjectComponent() override { return GetGameObject(); }
-    void Complete() override {}
-
-private:
-    engine::Event<> completed_;
-};
+// The raw pizza itself: a topping let go over it finds it. It never completes anything.
+class PizzaController : public DropTarget {};
 
 }  // namespace game
