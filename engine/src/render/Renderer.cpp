@@ -27,6 +27,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "render/DamageTracker.h"
 #include "render/MaskLayer.h"
 
 namespace engine {
@@ -45,9 +46,12 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     float top = std::min(a.y + a.w, b.y + b.w);
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
+
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
+Renderer::Renderer(Engine& engine) : engine_(engine), damage_(std::make_unique<DamageTracker>()) {
     ttfStarted_ = TTF_Init() == 0;  // counted: each engine starts and stops its own use
     if (!ttfStarted_) Log::Error("Text is unavailable: {0}", TTF_GetError());
     cache_ = std::make_unique<ResourceCache>(Application::ResourcesPath());
@@ -133,6 +137,9 @@ void Renderer::AdoptDevice(SDL_Renderer* device) {
         int largest = std::min(info.max_texture_width, info.max_texture_height);
         maxTextureSize_ = largest > 0 ? std::min(largest, 4096) : 4096;
         softwareRasteriser_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer draws into memory that keeps its pixels from frame to frame;
+        // a graphics card's back buffer does not.
+        partialRedraw_ = softwareRasteriser_;
         Log::Info("Renderer: {0}", info.name);
     }
 }
@@ -165,34 +172,55 @@ void Renderer::MatchScreenSize() {
     }
 }
 
+void Renderer::SetRectangleBlits(bool enabled) {
+    if (enabled != rectangleBlits_) invalid_ = true;
+    rectangleBlits_ = enabled;
+}
+
+void Renderer::SetPartialRedraw(bool enabled) {
+    partialRedraw_ = enabled && softwareRasteriser_;
+    invalid_ = true;
+}
+
 void Renderer::Render() {
     if (!device_) return;
     MatchScreenSize();
     if (!device_) return;
     bool screenshotDue = !pendingShots_.empty() || periodicInterval_ > 0;
-    if (skipUnchanged_ && !screenshotDue && SameAsLastFrame()) return;
-    DrawScene();
+    GatherCalls();
+    if (skipUnchanged_ && !screenshotDue && damage_->Unchanged()) return;
+    if (partialRedraw_ && !damage_->Whole()) {
+        DrawChangedAreas();
+    } else {
+        DrawScene();
+        lastDrawnPixels_ = static_cast<int64_t>(width_) * height_;
+    }
     WriteDueScreenshots();
     SDL_RenderPresent(device_.get());
     if (++presentedFrames_ == 1) Log::Info("First frame presented");
 }
 
-bool Renderer::SameAsLastFrame() {
-    constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+void Renderer::GatherCalls() {
+    damage_->BeginFrame();
+    ++gatheredFrames_;
+    chosenRasters_.clear();
     signature_ = kFnvOffset;
-    Sign(&width_, sizeof width_);
-    Sign(&height_, sizeof height_);
     signing_ = true;
     DrawScene();
     signing_ = false;
-    bool same = !invalid_ && signature_ == lastSignature_;
-    lastSignature_ = signature_;
+    damage_->EndFrame(width_, height_, invalid_);
     invalid_ = false;
-    return same;
+}
+
+void Renderer::DrawChangedAreas() {
+    lastDrawnPixels_ = 0;
+    for (const SDL_Rect& area : damage_->Areas()) {
+        DrawScene(&area);
+        lastDrawnPixels_ += static_cast<int64_t>(area.w) * area.h;
+    }
 }
 
 void Renderer::Sign(const void* bytes, size_t size) {
-    constexpr uint64_t kFnvPrime = 1099511628211ull;
     const auto* byte = static_cast<const uint8_t*>(bytes);
     for (size_t i = 0; i < size; ++i) signature_ = (signature_ ^ byte[i]) * kFnvPrime;
 }
@@ -202,7 +230,121 @@ void Renderer::SignTexture(const Texture* texture) {
     Sign(&serial, sizeof serial);
 }
 
-void Renderer::DrawScene() {
+void Renderer::EndCall(const SDL_Rect& area, bool wholeOnly) {
+    // The same call looks different under another clip, blend or mask.
+    if (!clips_.empty()) Sign(&clips_.back(), sizeof(glm::vec4));
+    Sign(&blendOverride_, sizeof blendOverride_);
+    Sign(&masking_, sizeof masking_);
+    damage_->AddCall(signature_, area, wholeOnly);
+    signature_ = kFnvOffset;
+}
+
+SDL_Rect Renderer::ClipRect() const {
+    if (clips_.empty()) return {0, 0, width_, height_};
+    const glm::vec4& clip = clips_.back();
+    SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
+    SDL_FPoint bottomRight = ToSdl({clip.x + clip.z, clip.y});
+    int left = static_cast<int>(std::lround(topLeft.x));
+    int top = static_cast<int>(std::lround(topLeft.y));
+    return {left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
+            static_cast<int>(std::lround(bottomRight.y)) - top};
+}
+
+SDL_Rect Renderer::CallArea(glm::vec2 low, glm::vec2 high) const {
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) ||
+        !std::isfinite(high.y)) {
+        return {0, 0, 0, 0};
+    }
+    // Whole pixels around the bounds and one more, for the edges of smoothed pictures.
+    constexpr float kMargin = 1.0f;
+    constexpr float kFar = 1e6f;  // beyond any screen, and still an int
+    glm::vec2 from = glm::clamp(glm::floor(low) - kMargin, -kFar, kFar);
+    glm::vec2 to = glm::clamp(glm::ceil(high) + kMargin, -kFar, kFar);
+    // y-up bounds to SDL rows.
+    SDL_Rect area{static_cast<int>(from.x), height_ - static_cast<int>(to.y),
+                  static_cast<int>(to.x - from.x), static_cast<int>(to.y - from.y)};
+    SDL_Rect clip = ClipRect();
+    SDL_Rect visible{0, 0, 0, 0};
+    if (SDL_IntersectRect(&area, &clip, &visible) != SDL_TRUE) return {0, 0, 0, 0};
+    return visible;
+}
+
+size_t Renderer::RasterKeyHash::operator()(const RasterKey& key) const {
+    size_t hash = std::hash<uint64_t>()(key.serial);
+    hash ^= std::hash<float>()(key.scale) + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    hash ^= std::hash<int>()(key.pixels.x * 65536 + key.pixels.y) + 0x9e3779b97f4a7c15ull +
+            (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+float Renderer::QuadTextureScale(const Texture* texture, const std::array<glm::vec2, 4>& corners,
+                                 const glm::vec4& uvRect) {
+    if (!texture || !texture->IsVector()) return 1.0f;
+    glm::vec2 shown{std::abs(uvRect.z - uvRect.x) * texture->Width(),
+                    std::abs(uvRect.w - uvRect.y) * texture->Height()};
+    return DrawnScale(corners, shown);
+}
+
+bool Renderer::ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>& corners,
+                                const glm::vec4& uvRect, const glm::vec4& color) {
+    // The same steps as drawing the quad takes up to its picture.
+    if (!texture) return false;
+    float scale = QuadTextureScale(texture, corners, uvRect);
+    SDL_FRect target;
+    if (softwareRasteriser_ && rectangleBlits_ && UprightRectangle(corners, target)) {
+        if (target.w <= 0.0f || target.h <= 0.0f) return false;
+        glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
+        if (target.w <= 0.0f || target.h <= 0.0f) return false;
+        if (drawnPixels.x > 0) texture->NoteDrawnSize(drawnPixels, gatheredFrames_);
+        ChooseRaster(*texture, scale, drawnPixels);
+        // Cut to an area, a blit can sample its picture a pixel or a fraction away from where
+        // the whole blit does (stretched, mirrored, or its source rounded): it is drawn whole.
+        return true;
+    }
+    if (color.a > 0.0f) ChooseRaster(*texture, scale, {0, 0});
+    return false;
+}
+
+void Renderer::ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels) {
+    RasterKey key{texture.Serial(), scale, drawnPixels};
+    auto found = chosenRasters_.find(key);
+    if (found == chosenRasters_.end() || !texture.Holds(found->second.raster)) {
+        SDL_Texture* raster = texture.Acquire(*this, scale, drawnPixels);
+        ChosenRaster chosen{raster, texture.LastRasterSize(), texture.IsOpaque()};
+        found = chosenRasters_.insert_or_assign(key, chosen).first;
+    }
+    const ChosenRaster& chosen = found->second;
+    Sign(&chosen.raster, sizeof chosen.raster);
+    Sign(&chosen.size, sizeof chosen.size);
+    Sign(&chosen.opaque, sizeof chosen.opaque);
+}
+
+SDL_Texture* Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
+                                 bool& opaque) {
+    auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels});
+    // A raster let go since it was picked is picked again.
+    if (found != chosenRasters_.end() && texture.Holds(found->second.raster)) {
+        opaque = found->second.opaque;
+        return found->second.raster;
+    }
+    SDL_Texture* raster = texture.Acquire(*this, scale, drawnPixels);
+    opaque = texture.IsOpaque();
+    return raster;
+}
+
+void Renderer::ResetClips() {
+    clips_ = baseClip_;
+    ApplyClip();
+}
+
+void Renderer::DrawScene(const SDL_Rect* area) {
+    baseClip_.clear();
+    if (area) {
+        // Clips are kept y-up.
+        baseClip_.push_back({static_cast<float>(area->x),
+                             static_cast<float>(height_ - area->y - area->h),
+                             static_cast<float>(area->w), static_cast<float>(area->h)});
+    }
     sprites_.clear();
     canvases_.clear();
     SceneManager& scenes = engine_.Scenes();
@@ -217,10 +359,16 @@ void Renderer::DrawScene() {
 
     Camera* camera = MainCamera();
     SDL_Color clear = ToSdlColor(camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1));
+    ResetClips();
     if (signing_) {
         Sign(&clear, sizeof clear);
+        EndCall({0, 0, width_, height_});
+    } else if (area) {
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device_.get(), clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(device_.get(), area);
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_BLEND);
     } else {
-        SDL_RenderSetClipRect(device_.get(), nullptr);
         SDL_SetRenderDrawColor(device_.get(), clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(device_.get());
     }
@@ -233,10 +381,12 @@ void Renderer::DrawScene() {
         for (auto& [id, draw] : worldDrawers_) draw(*this, worldToScreen);
     }
     for (Canvas* canvas : canvases_) {
-        canvas->FitToScreen();
-        clips_.clear();
+        if (signing_) canvas->FitToScreen();
+        ResetClips();
         DrawUiObject(*canvas->GetGameObject(), 1.0f);
     }
+    baseClip_.clear();
+    clips_.clear();
     if (!signing_) SDL_RenderSetClipRect(device_.get(), nullptr);
 }
 
@@ -267,7 +417,8 @@ void Renderer::DrawUiObject(GameObject& object, float alpha) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         } else if (auto* mask = dynamic_cast<RectMask2D*>(raw)) {
             PushClip(mask->ScreenRect());
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(raw)) {
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(raw); layout && signing_) {
+            // Placed once a frame, in the pass that gathers: drawing passes change nothing.
             layout->ApplyLayout();
         }
     }
@@ -318,9 +469,11 @@ void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showSha
     if (signing_) {
         // The same calls as drawing makes, without the layer.
         Sign(&showShape, sizeof showShape);
+        masking_ = true;
         if (showShape) shape.Draw(*this, alpha);
         for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
         shape.Draw(*this, 1.0f);
+        masking_ = false;
         return;
     }
     if (!maskLayer_ || !maskLayer_->Fits(width_, height_)) {
@@ -349,7 +502,6 @@ void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showSha
 
 void Renderer::PushClip(const glm::vec4& screenRect) {
     clips_.push_back(clips_.empty() ? screenRect : Intersect(clips_.back(), screenRect));
-    if (signing_) Sign(&clips_.back(), sizeof(glm::vec4));
     ApplyClip();
 }
 
@@ -364,13 +516,7 @@ void Renderer::ApplyClip() {
         SDL_RenderSetClipRect(device_.get(), nullptr);
         return;
     }
-    const glm::vec4& clip = clips_.back();
-    SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
-    SDL_FPoint bottomRight = ToSdl({clip.x + clip.z, clip.y});
-    int left = static_cast<int>(std::lround(topLeft.x));
-    int top = static_cast<int>(std::lround(topLeft.y));
-    SDL_Rect rect{left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
-                  static_cast<int>(std::lround(bottomRight.y)) - top};
+    SDL_Rect rect = ClipRect();
     SDL_RenderSetClipRect(device_.get(), &rect);
 }
 
@@ -385,21 +531,27 @@ float Renderer::DrawnScale(const std::array<glm::vec2, 4>& corners,
 
 void Renderer::DrawQuad(Texture* texture, const std::array<glm::vec2, 4>& corners,
                         const glm::vec4& uvRect, const glm::vec4& color) {
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const auto& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    SDL_Rect area = CallArea(low, high);
     if (signing_) {
         SignTexture(texture);
         Sign(corners.data(), sizeof corners);
         Sign(&uvRect, sizeof uvRect);
         Sign(&color, sizeof color);
+        bool wholeOnly =
+            area.w > 0 && area.h > 0 && ChooseQuadRaster(texture, corners, uvRect, color);
+        EndCall(area, wholeOnly);
         return;
     }
+    // Nothing of it shows in what is being drawn: not even its picture is needed.
+    if (area.w <= 0 || area.h <= 0) return;
     std::array<glm::vec2, 4> uvs{glm::vec2(uvRect.x, uvRect.w), glm::vec2(uvRect.x, uvRect.y),
                                  glm::vec2(uvRect.z, uvRect.y), glm::vec2(uvRect.z, uvRect.w)};
-    float scale = 1.0f;
-    if (texture && texture->IsVector()) {
-        glm::vec2 shown{std::abs(uvRect.z - uvRect.x) * texture->Width(),
-                        std::abs(uvRect.w - uvRect.y) * texture->Height()};
-        scale = DrawnScale(corners, shown);
-    }
+    float scale = QuadTextureScale(texture, corners, uvRect);
     if (softwareRasteriser_ && rectangleBlits_ &&
         DrawScreenAlignedRectangle(texture, scale, corners, uvRect, color)) {
         return;
@@ -407,12 +559,7 @@ void Renderer::DrawQuad(Texture* texture, const std::array<glm::vec2, 4>& corner
     DrawTriangles(texture, scale, corners, uvs, quadIndices_, color);
 }
 
-bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
-                                          const std::array<glm::vec2, 4>& corners,
-                                          const glm::vec4& uvRect, const glm::vec4& color) {
-    // The software rasteriser fills triangles pixel by pixel and samples the nearest texel;
-    // its rectangle blits are many times faster and filter smoothly. A quad that is an upright
-    // rectangle on screen (mirrored or not) is drawn as one; anything turned goes as triangles.
+bool Renderer::UprightRectangle(const std::array<glm::vec2, 4>& corners, SDL_FRect& target) const {
     constexpr float kTolerance = 0.01f;
     const SDL_FPoint bottomLeft = ToSdl(corners[0]), topLeft = ToSdl(corners[1]);
     const SDL_FPoint topRight = ToSdl(corners[2]), bottomRight = ToSdl(corners[3]);
@@ -421,8 +568,35 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
                    std::abs(bottomLeft.y - bottomRight.y) < kTolerance &&
                    std::abs(topLeft.y - topRight.y) < kTolerance;
     if (!upright) return false;
-    SDL_FRect target{std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y),
-                     std::abs(topRight.x - topLeft.x), std::abs(bottomLeft.y - topLeft.y)};
+    target = {std::min(topLeft.x, topRight.x), std::min(topLeft.y, bottomLeft.y),
+              std::abs(topRight.x - topLeft.x), std::abs(bottomLeft.y - topLeft.y)};
+    return true;
+}
+
+glm::ivec2 Renderer::ToWholePixels(const Texture& texture, const glm::vec4& uvRect,
+                                   SDL_FRect& target) {
+    // A whole SVG goes to whole pixels, where it gets a raster of its drawn size once it stays
+    // there: then the copy is unscaled, which is both sharper and several times faster.
+    const bool wholePicture = std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
+                              std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
+    if (!texture.IsVector() || !wholePicture) return {0, 0};
+    const float left = std::round(target.x), top = std::round(target.y);
+    target = {left, top, std::round(target.x + target.w) - left,
+              std::round(target.y + target.h) - top};
+    if (target.w <= 0.0f || target.h <= 0.0f) return {0, 0};
+    return {static_cast<int>(target.w), static_cast<int>(target.h)};
+}
+
+bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
+                                          const std::array<glm::vec2, 4>& corners,
+                                          const glm::vec4& uvRect, const glm::vec4& color) {
+    // The software rasteriser fills triangles pixel by pixel and samples the nearest texel;
+    // its rectangle blits are many times faster and filter smoothly. A quad that is an upright
+    // rectangle on screen (mirrored or not) is drawn as one; anything turned goes as triangles.
+    SDL_FRect target;
+    if (!UprightRectangle(corners, target)) return false;
+    const SDL_FPoint bottomLeft = ToSdl(corners[0]), topLeft = ToSdl(corners[1]);
+    const SDL_FPoint topRight = ToSdl(corners[2]);
     if (target.w <= 0.0f || target.h <= 0.0f) return true;
     SDL_Color tint = ToSdlColor(color);
     if (!texture) {
@@ -433,19 +607,10 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
         SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_BLEND);
         return true;
     }
-    // A whole SVG goes to whole pixels, where it gets a raster of its drawn size once it stays
-    // there: then the copy is unscaled, which is both sharper and several times faster.
-    glm::ivec2 drawnPixels{0, 0};
-    const bool wholePicture = std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
-                              std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
-    if (texture->IsVector() && wholePicture) {
-        const float left = std::round(target.x), top = std::round(target.y);
-        target = {left, top, std::round(target.x + target.w) - left,
-                  std::round(target.y + target.h) - top};
-        if (target.w <= 0.0f || target.h <= 0.0f) return true;
-        drawnPixels = {static_cast<int>(target.w), static_cast<int>(target.h)};
-    }
-    SDL_Texture* sdlTexture = texture->Acquire(*this, textureScale, drawnPixels);
+    glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
+    if (target.w <= 0.0f || target.h <= 0.0f) return true;
+    bool opaque = false;
+    SDL_Texture* sdlTexture = RasterFor(*texture, textureScale, drawnPixels, opaque);
     int width = 0, height = 0;
     if (!sdlTexture || SDL_QueryTexture(sdlTexture, nullptr, nullptr, &width, &height) != 0) {
         return true;
@@ -474,7 +639,7 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
     // An opaque picture (a background) is copied as it is: blending it would change nothing.
-    bool copyAsIs = texture->IsOpaque() && tint.a == 255;
+    bool copyAsIs = opaque && tint.a == 255;
     if (copyAsIs) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
     if (flip == 0) {
         SDL_RenderCopyF(device_.get(), sdlTexture, &source, &visible);
@@ -492,6 +657,15 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
                              std::span<const glm::vec2> points, std::span<const glm::vec2> uvs,
                              std::span<const int> indices, const glm::vec4& color) {
     if (!device_ || points.empty() || indices.empty() || color.a <= 0.0f) return;
+    // A place that could not be worked out (a parent scaled to nothing) is nowhere.
+    bool finite = true;
+    glm::vec2 low = points[0], high = points[0];
+    for (const auto& point : points) {
+        finite = finite && std::isfinite(point.x) && std::isfinite(point.y);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    SDL_Rect area = finite ? CallArea(low, high) : SDL_Rect{0, 0, 0, 0};
     if (signing_) {
         SignTexture(texture);
         Sign(&textureScale, sizeof textureScale);
@@ -499,19 +673,15 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
         Sign(uvs.data(), uvs.size_bytes());
         Sign(indices.data(), indices.size_bytes());
         Sign(&color, sizeof color);
+        if (texture && area.w > 0 && area.h > 0) ChooseRaster(*texture, textureScale, {0, 0});
+        EndCall(area);
         return;
     }
-    // Whatever lies wholly off screen costs nothing; a place that could not be worked out (a
-    // parent scaled to nothing) is nowhere.
-    glm::vec2 low = points[0], high = points[0];
-    for (const auto& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    if (high.x < 0.0f || high.y < 0.0f || low.x > width_ || low.y > height_) return;
+    // Whatever lies wholly off screen, or outside what is being drawn, costs nothing.
+    if (area.w <= 0 || area.h <= 0) return;
 
-    SDL_Texture* sdlTexture = texture ? texture->Acquire(*this, textureScale) : nullptr;
+    bool opaque = false;
+    SDL_Texture* sdlTexture = texture ? RasterFor(*texture, textureScale, {0, 0}, opaque) : nullptr;
     if (texture && !sdlTexture) return;
     SDL_Color sdlColor = ToSdlColor(color);
     vertices_.resize(points.size());

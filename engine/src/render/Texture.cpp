@@ -264,15 +264,12 @@ SDL_Texture* Texture::Acquire(Renderer& renderer, float scale, glm::ivec2 drawnP
     BindTo(device);
     ++useCounter_;
     if (!vector_) return AcquireRaster(device.get());
-    if (Raster* exact = ExactRaster(device.get(), drawnPixels, renderer.MaxTextureSize())) {
-        return HandOut(*exact);
-    }
-    return AcquireVector(device.get(), scale, renderer.MaxTextureSize());
+    const int maxSize = renderer.MaxTextureSize();
+    if (Raster* exact = ExactRaster(device.get(), drawnPixels, maxSize)) return HandOut(*exact);
+    return AcquireVector(device.get(), scale, maxSize);
 }
 
 Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize) {
-    bool askedBefore = drawnPixels == lastDrawnPixels_;
-    lastDrawnPixels_ = drawnPixels;
     if (drawnPixels.x <= 0 || drawnPixels.y <= 0 || drawnPixels.x > maxSize ||
         drawnPixels.y > maxSize) {
         return nullptr;
@@ -280,9 +277,35 @@ Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixe
     for (auto& raster : rasters_) {
         if (raster.exact && raster.size == drawnPixels) return &raster;
     }
+    auto drawn = [&](const std::vector<glm::ivec2>& sizes) {
+        return std::find(sizes.begin(), sizes.end(), drawnPixels) != sizes.end();
+    };
+    bool stays = drawn(sizesLastFrame_) && drawn(sizesThisFrame_);
     // The first raster is made at the drawn size. After that a size seen once may be a step of
     // an animation: only a size that stays is worth a raster of its own.
-    return askedBefore || rasters_.empty() ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
+    return stays || rasters_.empty() ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
+}
+
+bool Texture::Holds(const SDL_Texture* raster) const {
+    return std::any_of(rasters_.begin(), rasters_.end(),
+                       [&](const Raster& held) { return held.texture == raster; });
+}
+
+void Texture::NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame) {
+    if (frame != notedFrame_) {
+        // Sizes of a frame before the last one say nothing about staying.
+        if (frame == notedFrame_ + 1) {
+            sizesLastFrame_.swap(sizesThisFrame_);
+        } else {
+            sizesLastFrame_.clear();
+        }
+        sizesThisFrame_.clear();
+        notedFrame_ = frame;
+    }
+    if (std::find(sizesThisFrame_.begin(), sizesThisFrame_.end(), drawnPixels) ==
+        sizesThisFrame_.end()) {
+        sizesThisFrame_.push_back(drawnPixels);
+    }
 }
 
 SDL_Texture* Texture::HandOut(Raster& raster) {

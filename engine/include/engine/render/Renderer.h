@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
 struct SDL_FPoint;
@@ -25,6 +27,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class DamageTracker;
 class Engine;
 class FontLibrary;
 class GameObject;
@@ -86,13 +89,21 @@ public:
 
     // Whether the software renderer may draw upright rectangles with its fast blits (the
     // default). Off, every quad goes as triangles, exactly as on a graphics card.
-    void SetRectangleBlits(bool enabled) { rectangleBlits_ = enabled; }
+    void SetRectangleBlits(bool enabled);
 
+    // Every frame first gathers what it would draw, call by call (pictures, places, colours,
+    // clips), in a pass that draws nothing, and compares it with the last frame.
     // Whether a frame that would draw exactly what the last one drew is neither drawn nor
-    // presented again (the default with a window; headless frames are always drawn, for
-    // screenshots). What is drawn is compared by the pictures, places, colours and clips handed
-    // to the drawing calls, gathered in a pass that draws nothing.
+    // presented again (the default with a window; headless frames are always presented, for
+    // screenshots).
     void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // Whether only the screen areas that changed are drawn again, the rest kept from the last
+    // frame (the default with the software renderer, whose drawing stays in place between
+    // frames). Off, every frame is drawn whole.
+    void SetPartialRedraw(bool enabled);
+    // Screen pixels drawn by the last frame (all of them when it was drawn whole, none when it
+    // was unchanged), for measuring.
+    int64_t LastDrawnPixels() const { return lastDrawnPixels_; }
     // The next frame is drawn whatever it holds (the window was uncovered, say).
     void Invalidate() { invalid_ = true; }
     // Frames drawn and presented so far.
@@ -115,11 +126,30 @@ private:
     void CreateHeadlessDevice(int width, int height);
     void AdoptDevice(SDL_Renderer* device);
     void MatchScreenSize();
-    void DrawScene();
-    // Whether this frame draws what the last one drew (gathered without drawing).
-    bool SameAsLastFrame();
+    // The whole screen, or only `area` (SDL pixels) over what is there.
+    void DrawScene(const SDL_Rect* area = nullptr);
+    // The signing pass: hands every drawing call of this frame to the damage tracker.
+    void GatherCalls();
+    void DrawChangedAreas();
     void Sign(const void* bytes, size_t size);
     void SignTexture(const Texture* texture);
+    // Ends one drawing call of the signing pass: its fingerprint and the area it can touch.
+    void EndCall(const SDL_Rect& area, bool wholeOnly = false);
+    // The SDL pixels a call with these y-up screen bounds can touch, inside the current clip.
+    SDL_Rect CallArea(glm::vec2 low, glm::vec2 high) const;
+    SDL_Rect ClipRect() const;
+    // The signing pass picks the raster of every picture drawn, for every call in every frame
+    // whichever parts are drawn again, so pictures get the same rasters as if all were drawn;
+    // the raster is part of the call's fingerprint. The drawing pass takes the one picked.
+    // Returns whether the quad is drawn by a rectangle blit, which must not be cut.
+    bool ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>& corners,
+                          const glm::vec4& uvRect, const glm::vec4& color);
+    void ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels);
+    // The raster picked, and whether it is wholly opaque.
+    SDL_Texture* RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels, bool& opaque);
+    static float QuadTextureScale(const Texture* texture, const std::array<glm::vec2, 4>& corners,
+                                  const glm::vec4& uvRect);
+    void ResetClips();
     void CollectDrawables(GameObject& object, bool insideCanvas);
     void DrawWorld();
     void DrawUiObject(GameObject& object, float alpha);
@@ -133,6 +163,12 @@ private:
     void WriteDueScreenshots();
     bool WritePng(const Frame& frame, const std::filesystem::path& path);
     Frame ReadBackBuffer();
+    // The upright screen rectangle (SDL pixels) a quad covers; false when it is turned.
+    bool UprightRectangle(const std::array<glm::vec2, 4>& corners, SDL_FRect& target) const;
+    // A whole SVG's target moved to whole pixels, and the size it is drawn at; 0 when the
+    // picture is drawn at no size of its own (a raster picture, or a part of one).
+    static glm::ivec2 ToWholePixels(const Texture& texture, const glm::vec4& uvRect,
+                                    SDL_FRect& target);
     bool DrawScreenAlignedRectangle(Texture* texture, float textureScale,
                                     const std::array<glm::vec2, 4>& corners,
                                     const glm::vec4& uvRect, const glm::vec4& color);
@@ -161,10 +197,30 @@ private:
     // multiplies alpha; 0 otherwise.
     int blendOverride_ = 0;
     bool skipUnchanged_ = false;
+    bool partialRedraw_ = false;
     bool signing_ = false;  // the pass that gathers what a frame draws, drawing nothing
     bool invalid_ = true;
-    uint64_t signature_ = 0;
-    uint64_t lastSignature_ = 0;
+    uint64_t signature_ = 0;  // of the drawing call being gathered
+    std::unique_ptr<DamageTracker> damage_;
+    std::vector<glm::vec4> baseClip_;  // the area being drawn again, when not the whole screen
+    int64_t lastDrawnPixels_ = 0;
+    uint64_t gatheredFrames_ = 0;
+    // The rasters picked this frame, by picture serial, scale and drawn size.
+    struct RasterKey {
+        uint64_t serial = 0;
+        float scale = 0.0f;
+        glm::ivec2 pixels{0};
+        bool operator==(const RasterKey& other) const = default;
+    };
+    struct RasterKeyHash {
+        size_t operator()(const RasterKey& key) const;
+    };
+    struct ChosenRaster {
+        SDL_Texture* raster = nullptr;
+        glm::ivec2 size{0};
+        bool opaque = false;
+    };
+    std::unordered_map<RasterKey, ChosenRaster, RasterKeyHash> chosenRasters_;
     uint64_t presentedFrames_ = 0;
     std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
     uint64_t nextWorldDrawer_ = 1;

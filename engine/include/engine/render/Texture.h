@@ -60,6 +60,12 @@ private:
     // whole-pixel size the picture is drawn at: an SVG drawn at one size frame after frame gets
     // a raster of exactly that size, which the software renderer copies without scaling.
     SDL_Texture* Acquire(Renderer& renderer, float scale, glm::ivec2 drawnPixels = {0, 0});
+    // The sizes an SVG is drawn at in `frame` (counted by the renderer), told before it is
+    // drawn: a size drawn in two frames running gets a raster of exactly that size. The rule
+    // goes by frames, not by calls, so it holds whichever calls are drawn again.
+    void NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame);
+    // Whether `raster` is one this picture still holds.
+    bool Holds(const SDL_Texture* raster) const;
 
     struct Raster {
         int step = 0;        // rasterised at 2^(step/2) × the native size, unless exact
@@ -95,7 +101,9 @@ private:
     std::vector<Raster> rasters_;
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
-    glm::ivec2 lastDrawnPixels_{0};  // the drawn size asked for last
+    uint64_t notedFrame_ = 0;
+    std::vector<glm::ivec2> sizesThisFrame_;
+    std::vector<glm::ivec2> sizesLastFrame_;
     bool opaque_ = false;
     bool failureLogged_ = false;
 };
