@@ -296,27 +296,35 @@ bool Renderer::ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>
         glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
         if (target.w <= 0.0f || target.h <= 0.0f) return false;
         if (drawnPixels.x > 0) texture->NoteDrawnSize(drawnPixels, gatheredFrames_);
-        ChooseRaster(*texture, scale, drawnPixels);
-        // Cut to an area, a blit can sample its picture a pixel or a fraction away from where
-        // the whole blit does (stretched, mirrored, or its source rounded): it is drawn whole.
-        return true;
+        glm::ivec2 rasterSize = ChooseRaster(*texture, scale, drawnPixels);
+        // Cut to an area, a stretched or mirrored blit can sample its picture a fraction of a
+        // pixel away from where the whole blit does: it is drawn whole. Only a whole picture
+        // copied pixel for pixel is cut.
+        const SDL_FPoint topLeft = ToSdl(corners[1]), topRight = ToSdl(corners[2]);
+        const SDL_FPoint bottomLeft = ToSdl(corners[0]);
+        bool mirrored = (topRight.x < topLeft.x) != (uvRect.z < uvRect.x) ||
+                        (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y);
+        bool pixelForPixel = drawnPixels.x > 0 && rasterSize == drawnPixels;
+        return mirrored || !pixelForPixel;
     }
     if (color.a > 0.0f) ChooseRaster(*texture, scale, {0, 0});
     return false;
 }
 
-void Renderer::ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels) {
+glm::ivec2 Renderer::ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels) {
     RasterKey key{texture.Serial(), scale, drawnPixels};
     auto found = chosenRasters_.find(key);
     if (found == chosenRasters_.end() || !texture.Holds(found->second.raster)) {
         SDL_Texture* raster = texture.Acquire(*this, scale, drawnPixels);
-        ChosenRaster chosen{raster, texture.LastRasterSize(), texture.IsOpaque()};
+        ChosenRaster chosen{raster, {0, 0}, texture.IsOpaque()};
+        if (raster) SDL_QueryTexture(raster, nullptr, nullptr, &chosen.size.x, &chosen.size.y);
         found = chosenRasters_.insert_or_assign(key, chosen).first;
     }
     const ChosenRaster& chosen = found->second;
     Sign(&chosen.raster, sizeof chosen.raster);
     Sign(&chosen.size, sizeof chosen.size);
     Sign(&chosen.opaque, sizeof chosen.opaque);
+    return chosen.size;
 }
 
 SDL_Texture* Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
@@ -780,10 +788,11 @@ void Renderer::RemoveCamera(Camera* camera) {
 bool Renderer::ClipToView(SDL_FRect& rect) const {
     glm::vec4 view{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
     if (!clips_.empty()) {
-        // Clips are kept y-up; turn the current one into SDL's rows.
-        const glm::vec4& clip = clips_.back();
-        SDL_FPoint topLeft = ToSdl({clip.x, clip.y + clip.w});
-        view = Intersect(view, {topLeft.x, topLeft.y, clip.z, clip.w});
+        // The clip in SDL's rows, on whole pixels as the device clips: a picture on whole
+        // pixels is then cut on whole pixels and copied unscaled.
+        SDL_Rect clip = ClipRect();
+        view = Intersect(view, {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                static_cast<float>(clip.w), static_cast<float>(clip.h)});
     }
     glm::vec4 visible = Intersect(view, {rect.x, rect.y, rect.w, rect.h});
     rect = {visible.x, visible.y, visible.z, visible.w};

@@ -374,8 +374,18 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         failureLogged_ = true;
         return nullptr;
     }
-    bool opaque = AllOpaque(surface);
-    SDL_Texture* texture = Upload(device, surface);
+    // The rasteriser rounds its size up now and then (46 pixels asked, 47 made): a raster of
+    // the drawn size keeps only that size, which leaves out no more than a sliver.
+    SDL_Surface* kept = surface;
+    if (exact && (surface->w > width || surface->h > height)) {
+        kept = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, std::min(width, surface->w),
+                                                  std::min(height, surface->h), 32, surface->pitch,
+                                                  surface->format->format);
+        if (!kept) kept = surface;
+    }
+    bool opaque = AllOpaque(kept);
+    SDL_Texture* texture = Upload(device, kept);
+    if (kept != surface) SDL_FreeSurface(kept);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     if (rasters_.size() >= kMaxRasters) {

@@ -141,10 +141,11 @@ private:
     // The signing pass picks the raster of every picture drawn, for every call in every frame
     // whichever parts are drawn again, so pictures get the same rasters as if all were drawn;
     // the raster is part of the call's fingerprint. The drawing pass takes the one picked.
-    // Returns whether the quad is drawn by a rectangle blit, which must not be cut.
+    // Returns whether the quad is drawn by a rectangle blit that must not be cut.
     bool ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>& corners,
                           const glm::vec4& uvRect, const glm::vec4& color);
-    void ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels);
+    // The size of the raster picked.
+    glm::ivec2 ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels);
     // The raster picked, and whether it is wholly opaque.
     SDL_Texture* RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels, bool& opaque);
     static float QuadTextureScale(const Texture* texture, const std::array<glm::vec2, 4>& corners,
