@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 // With a window, a frame that would draw what the last one drew is neither drawn nor presented;
-// any change that alters a pixel draws again.
+// any change that alters a pixel draws again. The software renderer draws only around changes.
 
 using namespace engine;
 using namespace rendertest;
@@ -78,6 +78,29 @@ TEST_F(UnchangedFrameTest, TheFrameDrawnAfterASkipShowsTheChange) {
     engine.Frames(1);
     Frame frame = renderer->CaptureFrame();
     EXPECT_PIXEL(frame, 30, 70, kBlue);
+}
+
+// The software renderer draws again only around what changed; the rest stays as it was.
+TEST_F(UnchangedFrameTest, OnlyTheAreaOfAChangeIsDrawnAgain) {
+    renderer->SetSkipUnchangedFrames(false);
+    Image* other = MakeImage(canvas, {120, 10}, {50, 50}, kYellow);
+    engine.Frames(2);
+    EXPECT_EQ(0, renderer->LastDrawnPixels()) << "nothing changed";
+    image->color = kBlue;
+    engine.Frames(1);
+    const int64_t drawn = renderer->LastDrawnPixels();
+    EXPECT_GE(drawn, 50 * 50) << "the whole image";
+    EXPECT_LE(drawn, 54 * 54) << "and a pixel around it, not the screen";
+    Frame frame = renderer->CaptureFrame();
+    EXPECT_PIXEL(frame, 30, 70, kBlue);
+    EXPECT_PIXEL(frame, 140, 70, kYellow);
+    // Moved, it is drawn again where it was and where it is now.
+    PlaceRect(other->GetGameObject(), {130, 10}, {50, 50});
+    engine.Frames(1);
+    frame = renderer->CaptureFrame();
+    EXPECT_PIXEL(frame, 125, 70, glm::vec4(0, 0, 0, 1));  // the clear colour again
+    EXPECT_PIXEL(frame, 175, 70, kYellow);
+    EXPECT_LE(renderer->LastDrawnPixels(), 64 * 54);
 }
 
 TEST_F(UnchangedFrameTest, HeadlessFramesAreAlwaysDrawnUnlessAsked) {
