@@ -16,6 +16,7 @@
 #include "game/application/SceneKit.h"
 #include "game/inventory/InventoryStrip.h"
 #include "game/inventory/InventoryViewer.h"
+#include "game/inventory/StripContentFitter.h"
 #include "game/tutorial/AnimationPlayer.h"
 #include "library/effects/SoundEffect.h"
 
@@ -106,6 +107,8 @@ void BuildPizzaScene(engine::Scene&) {
         controller->interactablesObjects.emplace_back(CreateTopping(kind, scene.content));
     }
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
+    // Twelve toppings are more than the strip shows: it scrolls, from its left end.
+    StripContentFitter::AddTo(*strip);
 
     // The hand drags a topping from the middle of the strip up to the pizza.
     AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Drag);

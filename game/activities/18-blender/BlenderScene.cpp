@@ -5,7 +5,6 @@
 #include "BlenderInteractableController.h"
 #include "IngredientController.h"
 #include "IngredientViewer.h"
-#include "StripContentFitter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "game/inventory/BlenderInventory.h"
 #include "game/inventory/InventoryStrip.h"
 #include "game/inventory/InventoryViewer.h"
+#include "game/inventory/StripContentFitter.h"
 #include "game/tutorial/AnimationPlayer.h"
 #include "library/effects/SoundEffect.h"
 
@@ -123,9 +123,7 @@ void BuildBlenderScene(engine::Scene&) {
     InventoryViewer* strip = InventoryStrip::Create(scene.content, {0, kStripY});
     controller->InventoryViewer = strip;
     // Eighteen fruits are twice what the strip shows: it scrolls, from its left end.
-    auto* fitter = strip->grid->GetGameObject()->AddComponent<StripContentFitter>();
-    fitter->grid = strip->grid;
-    fitter->viewport = strip->scrollArea->viewport;
+    StripContentFitter::AddTo(*strip);
 
     // The hand taps a fruit in the middle of the strip.
     AnimationPlayer::AddForStrip(scene.root, strip, TutorialAction::Tap);

@@ -10,11 +10,16 @@ class RectTransform;
 
 namespace game {
 
+class InventoryViewer;
+
 // Keeps the content of a scrolling strip as wide as the items in its grid (at least as wide
-// as its view), held at the strip's left end: the eighteen fruits do not fit the view at
-// once, and the strip's scroll range must reach every one of them.
+// as its view), held at the strip's left end: for strips with more items than the view shows
+// at once, whose scroll range must reach every one of them.
 class StripContentFitter : public engine::MonoBehaviour {
 public:
+    // Fits the content of that strip.
+    static void AddTo(InventoryViewer& strip);
+
     engine::Ref<engine::GridLayoutGroup> grid;
     engine::Ref<engine::RectTransform> viewport;
 

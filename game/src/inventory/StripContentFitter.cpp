@@ -1,11 +1,20 @@
-#include "StripContentFitter.h"
+#include "game/inventory/StripContentFitter.h"
 
 #include <algorithm>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/inventory/InventoryViewer.h"
 
 namespace game {
+
+void StripContentFitter::AddTo(InventoryViewer& strip) {
+    if (!strip.grid || !strip.scrollArea) return;
+    auto* fitter = strip.grid->GetGameObject()->AddComponent<StripContentFitter>();
+    fitter->grid = strip.grid;
+    fitter->viewport = strip.scrollArea->viewport;
+}
 
 void StripContentFitter::Awake() {
     auto* content = grid ? dynamic_cast<engine::RectTransform*>(grid->GetTransform()) : nullptr;
