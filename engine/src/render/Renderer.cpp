@@ -445,31 +445,42 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
         if (target.w <= 0.0f || target.h <= 0.0f) return true;
         drawnPixels = {static_cast<int>(target.w), static_cast<int>(target.h)};
     }
-    SDL_Texture* sdlTexture = texture->Acquire(*this, textureScale, drawnPixels);
-    int width = 0, height = 0;
-    if (!sdlTexture || SDL_QueryTexture(sdlTexture, nullptr, nullptr, &width, &height) != 0) {
-        return true;
-    }
     // Mirrored once by the corners and once more by swapped texture coordinates is upright.
     bool mirrorX = (topRight.x < topLeft.x) != (uvRect.z < uvRect.x);
     bool mirrorY = (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y);
+    float u0 = std::min(uvRect.x, uvRect.z), u1 = std::max(uvRect.x, uvRect.z);
+    float v0 = std::min(uvRect.y, uvRect.w), v1 = std::max(uvRect.y, uvRect.w);
+    // Where a part of the target lies in the picture: left, top, right, bottom fractions.
+    auto inPicture = [&](const SDL_FRect& part) {
+        glm::vec4 from{(part.x - target.x) / target.w, (part.y - target.y) / target.h,
+                       (part.x + part.w - target.x) / target.w,
+                       (part.y + part.h - target.y) / target.h};
+        if (mirrorX) from = {1.0f - from.z, from.y, 1.0f - from.x, from.w};
+        if (mirrorY) from = {from.x, 1.0f - from.w, from.z, 1.0f - from.y};
+        return glm::vec4{u0 + (u1 - u0) * from.x, v0 + (v1 - v0) * from.y, u0 + (u1 - u0) * from.z,
+                         v0 + (v1 - v0) * from.w};
+    };
     // Only the visible part is handed over: the software blits allocate as much as they draw.
     SDL_FRect visible = target;
     if (!ClipToView(visible)) return true;
-    glm::vec4 from{(visible.x - target.x) / target.w, (visible.y - target.y) / target.h,
-                   (visible.x + visible.w - target.x) / target.w,
-                   (visible.y + visible.h - target.y) / target.h};
-    if (mirrorX) from = {1.0f - from.z, from.y, 1.0f - from.x, from.w};
-    if (mirrorY) from = {from.x, 1.0f - from.w, from.z, 1.0f - from.y};
-    float u0 = std::min(uvRect.x, uvRect.z), u1 = std::max(uvRect.x, uvRect.z);
-    float v0 = std::min(uvRect.y, uvRect.w), v1 = std::max(uvRect.y, uvRect.w);
+    // A raster need hold no more of the picture than the screen shows.
+    glm::vec4 screen =
+        Intersect({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)},
+                  {target.x, target.y, target.w, target.h});
+    Texture::Part part = texture->AcquirePart(*this, textureScale, drawnPixels,
+                                              inPicture({screen.x, screen.y, screen.z, screen.w}));
+    SDL_Texture* sdlTexture = part.texture;
+    if (!sdlTexture) return true;
     auto pixel = [](float fraction, int size) {
         return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
     };
-    int left = pixel(u0 + (u1 - u0) * from.x, width);
-    int top = pixel(v0 + (v1 - v0) * from.y, height);
-    SDL_Rect source{left, top, std::max(1, pixel(u0 + (u1 - u0) * from.z, width) - left),
-                    std::max(1, pixel(v0 + (v1 - v0) * from.w, height) - top)};
+    const glm::vec4 shown = inPicture(visible);
+    const int width = part.rasterSize.x, height = part.rasterSize.y;
+    int left = pixel(shown.x, width);
+    int top = pixel(shown.y, height);
+    SDL_Rect source{left - part.origin.x, top - part.origin.y,
+                    std::max(1, pixel(shown.z, width) - left),
+                    std::max(1, pixel(shown.w, height) - top)};
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
