@@ -9,7 +9,8 @@
 bool HeapSettings::ReturnLargeBlocksAtOnce() {
 #if defined(__GLIBC__)
     // Setting either one by hand turns off glibc's own adjustment of both.
-    return mallopt(M_MMAP_THRESHOLD, kMappedFrom) == 1 && mallopt(M_TRIM_THRESHOLD, kTrimBeyond) == 1;
+    return mallopt(M_MMAP_THRESHOLD, kMappedFrom) == 1 &&
+           mallopt(M_TRIM_THRESHOLD, kTrimBeyond) == 1;
 #else
     return true;
 #endif

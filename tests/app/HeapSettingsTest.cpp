@@ -35,8 +35,7 @@ TEST(HeapSettings, ABlockFreedAfterALargerOneIsGivenBackAtOnce) {
     AllocateTouchAndFree(20u << 20);
     const size_t before = ResidentBytes();
     AllocateTouchAndFree(8u << 20);
-    EXPECT_LT(ResidentBytes(), before + (1u << 20))
-        << "8 MiB allocated and freed stayed resident";
+    EXPECT_LT(ResidentBytes(), before + (1u << 20)) << "8 MiB allocated and freed stayed resident";
 }
 #endif
 

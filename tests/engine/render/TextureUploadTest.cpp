@@ -38,9 +38,10 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 std::string WideLandscape(int width, int height) {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) +
                       "' height='" + std::to_string(height) + "'>";
-    svg += "<defs><linearGradient id='sky' x1='0' y1='0' x2='1' y2='1'>"
-           "<stop offset='0' stop-color='#1e6fd9'/><stop offset='1' stop-color='#ffe08a'/>"
-           "</linearGradient></defs>";
+    svg +=
+        "<defs><linearGradient id='sky' x1='0' y1='0' x2='1' y2='1'>"
+        "<stop offset='0' stop-color='#1e6fd9'/><stop offset='1' stop-color='#ffe08a'/>"
+        "</linearGradient></defs>";
     svg += "<rect width='" + std::to_string(width) + "' height='" + std::to_string(height) +
            "' fill='url(#sky)'/>";
     for (int i = 0; i < 9; ++i) {
@@ -61,7 +62,8 @@ SDL_Surface* WholeRaster(const std::string& svg, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* raster = IMG_LoadSizedSVG_RW(stream, width, height);
     SDL_RWclose(stream);
-    SDL_Surface* rgba = raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* rgba =
+        raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(raster);
     return rgba;
 }
@@ -125,10 +127,9 @@ TEST_F(TextureUploadTest, EveryDecodedLayoutDrawsItsOwnPixels) {
         const char* what;
         Uint32 format;
     };
-    for (const Case& c : {Case{"RGBA bytes", SDL_PIXELFORMAT_RGBA32},
-                          Case{"ARGB words", SDL_PIXELFORMAT_ARGB8888},
-                          Case{"RGB bytes", SDL_PIXELFORMAT_RGB24},
-                          Case{"BGR bytes", SDL_PIXELFORMAT_BGR24}}) {
+    for (const Case& c :
+         {Case{"RGBA bytes", SDL_PIXELFORMAT_RGBA32}, Case{"ARGB words", SDL_PIXELFORMAT_ARGB8888},
+          Case{"RGB bytes", SDL_PIXELFORMAT_RGB24}, Case{"BGR bytes", SDL_PIXELFORMAT_BGR24}}) {
         SCOPED_TRACE(c.what);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, c.format);
         ASSERT_NE(nullptr, surface);
