@@ -7,10 +7,12 @@
 // mapped on its own and returned the moment it is freed.
 class HeapSettings {
 public:
-    // Blocks of at least this size are mapped apart from the heap.
-    static constexpr int kMappedFrom = 256 * 1024;
+    // Blocks of at least this size (a background's raster or texture) are mapped apart from the
+    // heap. Smaller ones stay on it, where the software renderer's passing copies reuse memory
+    // already in place instead of mapping fresh pages every frame.
+    static constexpr int kMappedFrom = 4 * 1024 * 1024;
     // Free space at the top of the heap beyond this is given back.
-    static constexpr int kTrimBeyond = 1024 * 1024;
+    static constexpr int kTrimBeyond = 4 * 1024 * 1024;
 
     // Call at start-up, before anything large is allocated. Does nothing where the C library
     // has no such settings; false when it refused them.

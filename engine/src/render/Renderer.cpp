@@ -463,12 +463,14 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
     // Only the visible part is handed over: the software blits allocate as much as they draw.
     SDL_FRect visible = target;
     if (!ClipToView(visible)) return true;
-    // A raster need hold no more of the picture than the screen shows.
+    // A raster need hold no more of the picture than the screen shows; one seen through a mask
+    // or a scrolling view moves behind it, and is kept whole.
     glm::vec4 screen =
         Intersect({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)},
                   {target.x, target.y, target.w, target.h});
-    Texture::Part part = texture->AcquirePart(*this, textureScale, drawnPixels,
-                                              inPicture({screen.x, screen.y, screen.z, screen.w}));
+    glm::vec4 onScreen = clips_.empty() ? inPicture({screen.x, screen.y, screen.z, screen.w})
+                                        : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    Texture::Part part = texture->AcquirePart(*this, textureScale, drawnPixels, onScreen);
     SDL_Texture* sdlTexture = part.texture;
     if (!sdlTexture) return true;
     auto pixel = [](float fraction, int size) {
