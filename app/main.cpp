@@ -7,6 +7,7 @@
 #include "AssetsFolder.h"
 #include "CommandLine.h"
 #include "GameActivities.h"
+#include "HeapSettings.h"
 #include "PlayFile.h"
 #include "QuitOnSignal.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,8 @@
 #include "game/scripting/ScriptedSession.h"
 
 int main(int argc, char** argv) {
+    if (!HeapSettings::ReturnLargeBlocksAtOnce())
+        engine::Log::Warning("The allocator refused its settings: freed memory may stay taken");
     std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine line = CommandLine::Parse(arguments);
     if (line.help) {

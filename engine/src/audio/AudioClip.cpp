@@ -2,6 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +28,24 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, const void* da
     return audio->DecodeClip(std::move(name), data, size);
 }
 
+std::shared_ptr<AudioClip> AudioClip::Stream(const std::string& path) {
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio) {
+        Log::Warning("Sound '{0}' not loaded: no engine with audio is running", path);
+        return nullptr;
+    }
+    return audio->StreamClip(path);
+}
+
+AudioClip::AudioClip(std::string name, std::string file, double seconds, int frequency,
+                     int channels)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      frequency_(frequency),
+      channels_(channels),
+      samples_(static_cast<size_t>(std::llround(std::max(seconds, 0.0) * frequency))),
+      length_(static_cast<float>(std::max(seconds, 0.0))) {}
+
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, int frequency, int channels,
                      int bytesPerSample)
     : name_(std::move(name)), chunk_(chunk), frequency_(frequency), channels_(channels) {
@@ -34,6 +55,8 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, int frequency, int chan
     length_ = frequency > 0 ? static_cast<float>(static_cast<double>(samples_) / frequency) : 0.0f;
 }
 
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
 
 }  // namespace engine

@@ -115,9 +115,11 @@ bool AudioSystem::OpenDecoder() {
 void AudioSystem::CloseMixer() {
     if (mixerOpen_) {
         Mix_HaltChannel(-1);
+        EndStream();
         voices_.clear();
         // Cached chunks are freed before the device they were converted for goes.
         clips_.clear();
+        streamedClips_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         mixerOpen_ = false;
@@ -130,20 +132,30 @@ void AudioSystem::CloseMixer() {
 int AudioSystem::ChannelCount() const { return device_ ? Mix_AllocateChannels(-1) : 0; }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
+    return CachedClip(path, false);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::StreamClip(const std::string& path) {
+    return CachedClip(path, true);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::CachedClip(const std::string& path, bool streamed) {
     if (path.empty()) {
         Log::Warning("A sound was asked for with an empty path");
         return nullptr;
     }
-    if (auto cached = clips_.find(path); cached != clips_.end()) return cached->second;
+    auto& cache = streamed ? streamedClips_ : clips_;
+    auto& failed = streamed ? failedStreams_ : failedClips_;
+    if (auto cached = cache.find(path); cached != cache.end()) return cached->second;
     // A sound looked up at every press or count would otherwise warn every time.
-    if (failedClips_.contains(path)) return nullptr;
-    std::shared_ptr<AudioClip> clip = ReadClip(path);
-    if (clip) clips_[path] = clip;
-    else failedClips_.insert(path);
+    if (failed.contains(path)) return nullptr;
+    std::shared_ptr<AudioClip> clip = ReadClip(path, streamed);
+    if (clip) cache[path] = clip;
+    else failed.insert(path);
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path) {
+std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path, bool streamed) {
     std::string base = (engine_.Config().assetsDir / "Resources" / path).string();
     if (!EnsureMixer()) {
         Log::Warning("Sound '{0}' not loaded: sounds cannot be decoded", path);
@@ -157,7 +169,8 @@ std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path) {
         SDL_RWops* data = SDL_RWFromFile(file.c_str(), "rb");
         if (!data) continue;
         found = true;
-        if (auto clip = Decode(path, data, file)) return clip;
+        if (auto clip = streamed ? Measure(path, data, file) : Decode(path, data, file))
+            return clip;
     }
     if (!found) Log::Warning("Sound '{0}' not found (no {1}.ogg or .wav)", path, base);
     return nullptr;
@@ -194,18 +207,76 @@ std::shared_ptr<AudioClip> AudioSystem::Decode(std::string name, SDL_RWops* data
                                        SDL_AUDIO_BITSIZE(format) / 8);
 }
 
+std::shared_ptr<AudioClip> AudioSystem::Measure(std::string name, SDL_RWops* data,
+                                                const std::string& from) {
+    // Opening the stream reads only the file's headers; it closes `data` either way.
+    Mix_Music* music = Mix_LoadMUS_RW(data, 1);
+    if (!music) {
+        Log::Warning("Sound '{0}' could not be opened: {1}", from, Mix_GetError());
+        return nullptr;
+    }
+    double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (!(seconds > 0)) {
+        Log::Warning("Sound '{0}' could not be measured: {1}", from, Mix_GetError());
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return std::make_shared<AudioClip>(std::move(name), from, seconds, frequency, channels);
+}
+
 void AudioSystem::UnloadClip(const std::string& path) {
     clips_.erase(path);
     failedClips_.erase(path);
+    streamedClips_.erase(path);
+    failedStreams_.erase(path);
 }
 
 void AudioSystem::UnloadUnusedClips() {
-    std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(clips_, unused);
+    std::erase_if(streamedClips_, unused);
 }
 
 void AudioSystem::SetListenerVolume(float volume) {
     listenerVolume_ = Clamp01(volume);
-    if (device_) Mix_MasterVolume(ToMixVolume(listenerVolume_));
+    if (!device_) return;
+    Mix_MasterVolume(ToMixVolume(listenerVolume_));
+    // The master volume reaches the channels only; the music stream has a volume of its own.
+    if (auto found = voices_.find(StreamingVoice()); found != voices_.end())
+        Mix_VolumeMusic(StreamVolume(found->second.volume));
+}
+
+int AudioSystem::StreamVolume(float volume) const { return ToMixVolume(listenerVolume_ * volume); }
+
+bool AudioSystem::StartStream(const Voice& voice) {
+    // The mixer has one music stream: a streamed clip started before stops here.
+    if (streamVoice_ != 0) voices_.erase(streamVoice_);
+    EndStream();
+    stream_ = Mix_LoadMUS(voice.clip->File().c_str());
+    if (!stream_) {
+        Log::Warning("Sound '{0}' could not be played: {1}", voice.clip->Name(), Mix_GetError());
+        return false;
+    }
+    Mix_VolumeMusic(StreamVolume(voice.volume));
+    if (Mix_PlayMusic(stream_, voice.loop ? -1 : 0) != 0) {
+        Log::Warning("Sound '{0}' could not be played: {1}", voice.clip->Name(), Mix_GetError());
+        EndStream();
+        return false;
+    }
+    return true;
+}
+
+void AudioSystem::EndStream() {
+    if (stream_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(stream_);
+    }
+    stream_ = nullptr;
+    streamVoice_ = 0;
 }
 
 int AudioSystem::FreeChannel() {
@@ -221,7 +292,10 @@ VoiceId AudioSystem::StartVoice(std::shared_ptr<AudioClip> clip, bool loop, floa
                                 const std::string& sourceName) {
     if (!clip) return 0;
     Voice voice{std::move(clip), sourceName, loop, Clamp01(volume)};
-    if (device_) {
+    const bool streamed = voice.clip->IsStreamed();
+    if (device_ && streamed) {
+        if (!StartStream(voice)) return 0;
+    } else if (device_) {
         voice.channel = FreeChannel();
         // The mixer hands out only channels that have gone quiet: whatever voice
         // was noted there has ended.
@@ -238,7 +312,8 @@ VoiceId AudioSystem::StartVoice(std::shared_ptr<AudioClip> clip, bool loop, floa
         voice.start = Now();
     }
     VoiceId id = nextVoice_++;
-    if (device_) channelVoices_[static_cast<size_t>(voice.channel)] = id;
+    if (device_ && streamed) streamVoice_ = id;
+    else if (device_) channelVoices_[static_cast<size_t>(voice.channel)] = id;
     Note(AudioEvent::Play, voice);
     voices_.emplace(id, std::move(voice));
     return id;
@@ -249,7 +324,9 @@ void AudioSystem::StopVoice(VoiceId id) {
     if (found == voices_.end()) return;
     Voice& voice = found->second;
     if (Alive(voice)) Note(AudioEvent::Stop, voice);
-    if (device_) {
+    if (device_ && id == streamVoice_) {
+        EndStream();
+    } else if (device_) {
         Mix_HaltChannel(voice.channel);
         channelVoices_[static_cast<size_t>(voice.channel)] = 0;
     }
@@ -263,7 +340,8 @@ void AudioSystem::SetVoiceVolume(VoiceId id, float volume) {
     volume = Clamp01(volume);
     if (voice.volume == volume) return;
     voice.volume = volume;
-    if (device_) Mix_Volume(voice.channel, ToMixVolume(volume));
+    if (device_ && id == streamVoice_) Mix_VolumeMusic(StreamVolume(volume));
+    else if (device_) Mix_Volume(voice.channel, ToMixVolume(volume));
     Note(AudioEvent::Volume, voice);
 }
 
@@ -271,7 +349,10 @@ void AudioSystem::SetVoicePaused(VoiceId id, bool paused) {
     auto found = voices_.find(id);
     if (found == voices_.end() || !Alive(found->second)) return;
     Voice& voice = found->second;
-    if (device_) {
+    if (device_ && id == streamVoice_) {
+        if (paused) Mix_PauseMusic();
+        else Mix_ResumeMusic();
+    } else if (device_) {
         if (paused) Mix_Pause(voice.channel);
         else Mix_Resume(voice.channel);
     } else if (paused && voice.pausedAt < 0) {
@@ -283,6 +364,7 @@ void AudioSystem::SetVoicePaused(VoiceId id, bool paused) {
 }
 
 bool AudioSystem::Alive(const Voice& voice) const {
+    if (device_ && voice.clip->IsStreamed()) return stream_ && Mix_PlayingMusic() != 0;
     if (device_) return Mix_Playing(voice.channel) != 0;
     if (voice.loop) return true;
     double end = voice.pausedAt >= 0 ? voice.pausedAt : Now();
@@ -298,6 +380,7 @@ bool AudioSystem::IsVoicePlaying(VoiceId id) const {
     auto found = voices_.find(id);
     if (found == voices_.end() || !Alive(found->second)) return false;
     const Voice& voice = found->second;
+    if (device_ && id == streamVoice_) return Mix_PausedMusic() == 0;
     return device_ ? Mix_Paused(voice.channel) == 0 : voice.pausedAt < 0;
 }
 
@@ -307,7 +390,8 @@ void AudioSystem::EndFrame() {
             ++it;
             continue;
         }
-        if (device_) channelVoices_[static_cast<size_t>(it->second.channel)] = 0;
+        if (device_ && it->first == streamVoice_) EndStream();
+        else if (device_) channelVoices_[static_cast<size_t>(it->second.channel)] = 0;
         it = voices_.erase(it);
     }
 }

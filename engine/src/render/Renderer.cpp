@@ -48,6 +48,23 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 }
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+// The part of a picture that is all of it: left, top, right, bottom fractions.
+constexpr glm::vec4 kWholePicture{0.0f, 0.0f, 1.0f, 1.0f};
+
+// Where a part of a quad's target rectangle lies in its picture: left, top, right, bottom
+// fractions of the picture.
+glm::vec4 InPicture(const SDL_FRect& part, const SDL_FRect& target, const glm::vec4& uvRect,
+                    glm::bvec2 mirror) {
+    glm::vec4 from{(part.x - target.x) / target.w, (part.y - target.y) / target.h,
+                   (part.x + part.w - target.x) / target.w,
+                   (part.y + part.h - target.y) / target.h};
+    if (mirror.x) from = {1.0f - from.z, from.y, 1.0f - from.x, from.w};
+    if (mirror.y) from = {from.x, 1.0f - from.w, from.z, 1.0f - from.y};
+    float u0 = std::min(uvRect.x, uvRect.z), u1 = std::max(uvRect.x, uvRect.z);
+    float v0 = std::min(uvRect.y, uvRect.w), v1 = std::max(uvRect.y, uvRect.w);
+    return {u0 + (u1 - u0) * from.x, v0 + (v1 - v0) * from.y, u0 + (u1 - u0) * from.z,
+            v0 + (v1 - v0) * from.w};
+}
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 }  // namespace
 
@@ -296,48 +313,66 @@ bool Renderer::ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>
         glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
         if (target.w <= 0.0f || target.h <= 0.0f) return false;
         if (drawnPixels.x > 0) texture->NoteDrawnSize(drawnPixels, gatheredFrames_);
-        glm::ivec2 rasterSize = ChooseRaster(*texture, scale, drawnPixels);
+        const glm::bvec2 mirror = Mirroring(corners, uvRect);
+        const ChosenRaster& chosen =
+            ChooseRaster(*texture, scale, drawnPixels, OnScreen(target, uvRect, mirror));
         // Cut to an area, a stretched or mirrored blit can sample its picture a fraction of a
         // pixel away from where the whole blit does: it is drawn whole. Only a whole picture
         // copied pixel for pixel is cut.
-        const SDL_FPoint topLeft = ToSdl(corners[1]), topRight = ToSdl(corners[2]);
-        const SDL_FPoint bottomLeft = ToSdl(corners[0]);
-        bool mirrored = (topRight.x < topLeft.x) != (uvRect.z < uvRect.x) ||
-                        (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y);
-        bool pixelForPixel = drawnPixels.x > 0 && rasterSize == drawnPixels;
-        return mirrored || !pixelForPixel;
+        bool pixelForPixel = drawnPixels.x > 0 && chosen.rasterSize == drawnPixels;
+        return mirror.x || mirror.y || !pixelForPixel;
     }
-    if (color.a > 0.0f) ChooseRaster(*texture, scale, {0, 0});
+    if (color.a > 0.0f) ChooseRaster(*texture, scale, {0, 0}, kWholePicture);
     return false;
 }
 
-glm::ivec2 Renderer::ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels) {
-    RasterKey key{texture.Serial(), scale, drawnPixels};
+const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float scale,
+                                                     glm::ivec2 drawnPixels,
+                                                     const glm::vec4& onScreen) {
+    RasterKey key{texture.Serial(), scale, drawnPixels, onScreen};
     auto found = chosenRasters_.find(key);
-    if (found == chosenRasters_.end() || !texture.Holds(found->second.raster)) {
-        SDL_Texture* raster = texture.Acquire(*this, scale, drawnPixels);
-        ChosenRaster chosen{raster, {0, 0}, texture.IsOpaque()};
-        if (raster) SDL_QueryTexture(raster, nullptr, nullptr, &chosen.size.x, &chosen.size.y);
+    if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.raster)) {
+        Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
+        ChosenRaster chosen{part.texture, part.rasterSize, part.origin, texture.IsOpaque()};
         found = chosenRasters_.insert_or_assign(key, chosen).first;
     }
     const ChosenRaster& chosen = found->second;
     Sign(&chosen.raster, sizeof chosen.raster);
-    Sign(&chosen.size, sizeof chosen.size);
+    Sign(&chosen.rasterSize, sizeof chosen.rasterSize);
+    Sign(&chosen.origin, sizeof chosen.origin);
     Sign(&chosen.opaque, sizeof chosen.opaque);
-    return chosen.size;
+    return chosen;
 }
 
-SDL_Texture* Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
-                                 bool& opaque) {
-    auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels});
+Renderer::ChosenRaster Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
+                                           const glm::vec4& onScreen) {
+    auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels, onScreen});
     // A raster let go since it was picked is picked again.
-    if (found != chosenRasters_.end() && texture.Holds(found->second.raster)) {
-        opaque = found->second.opaque;
-        return found->second.raster;
+    if (found != chosenRasters_.end() && texture.HoldsRaster(found->second.raster)) {
+        return found->second;
     }
-    SDL_Texture* raster = texture.Acquire(*this, scale, drawnPixels);
-    opaque = texture.IsOpaque();
-    return raster;
+    Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
+    return {part.texture, part.rasterSize, part.origin, texture.IsOpaque()};
+}
+
+glm::vec4 Renderer::OnScreen(const SDL_FRect& target, const glm::vec4& uvRect,
+                             glm::bvec2 mirror) const {
+    // A raster need hold no more of the picture than the screen shows; one seen through a mask
+    // or a scrolling view moves behind it, and is kept whole. (An area drawn again is no mask.)
+    if (clips_.size() > baseClip_.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec4 screen =
+        Intersect({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)},
+                  {target.x, target.y, target.w, target.h});
+    return InPicture({screen.x, screen.y, screen.z, screen.w}, target, uvRect, mirror);
+}
+
+glm::bvec2 Renderer::Mirroring(const std::array<glm::vec2, 4>& corners,
+                               const glm::vec4& uvRect) const {
+    // Mirrored once by the corners and once more by swapped texture coordinates is upright.
+    const SDL_FPoint bottomLeft = ToSdl(corners[0]), topLeft = ToSdl(corners[1]);
+    const SDL_FPoint topRight = ToSdl(corners[2]);
+    return {(topRight.x < topLeft.x) != (uvRect.z < uvRect.x),
+            (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y)};
 }
 
 void Renderer::ResetClips() {
@@ -603,8 +638,6 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
     // rectangle on screen (mirrored or not) is drawn as one; anything turned goes as triangles.
     SDL_FRect target;
     if (!UprightRectangle(corners, target)) return false;
-    const SDL_FPoint bottomLeft = ToSdl(corners[0]), topLeft = ToSdl(corners[1]);
-    const SDL_FPoint topRight = ToSdl(corners[2]);
     if (target.w <= 0.0f || target.h <= 0.0f) return true;
     SDL_Color tint = ToSdlColor(color);
     if (!texture) {
@@ -617,37 +650,29 @@ bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,
     }
     glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
     if (target.w <= 0.0f || target.h <= 0.0f) return true;
-    bool opaque = false;
-    SDL_Texture* sdlTexture = RasterFor(*texture, textureScale, drawnPixels, opaque);
-    int width = 0, height = 0;
-    if (!sdlTexture || SDL_QueryTexture(sdlTexture, nullptr, nullptr, &width, &height) != 0) {
-        return true;
-    }
-    // Mirrored once by the corners and once more by swapped texture coordinates is upright.
-    bool mirrorX = (topRight.x < topLeft.x) != (uvRect.z < uvRect.x);
-    bool mirrorY = (bottomLeft.y < topLeft.y) != (uvRect.w < uvRect.y);
+    const glm::bvec2 mirror = Mirroring(corners, uvRect);
+    ChosenRaster chosen =
+        RasterFor(*texture, textureScale, drawnPixels, OnScreen(target, uvRect, mirror));
+    SDL_Texture* sdlTexture = chosen.raster;
+    if (!sdlTexture) return true;
     // Only the visible part is handed over: the software blits allocate as much as they draw.
     SDL_FRect visible = target;
     if (!ClipToView(visible)) return true;
-    glm::vec4 from{(visible.x - target.x) / target.w, (visible.y - target.y) / target.h,
-                   (visible.x + visible.w - target.x) / target.w,
-                   (visible.y + visible.h - target.y) / target.h};
-    if (mirrorX) from = {1.0f - from.z, from.y, 1.0f - from.x, from.w};
-    if (mirrorY) from = {from.x, 1.0f - from.w, from.z, 1.0f - from.y};
-    float u0 = std::min(uvRect.x, uvRect.z), u1 = std::max(uvRect.x, uvRect.z);
-    float v0 = std::min(uvRect.y, uvRect.w), v1 = std::max(uvRect.y, uvRect.w);
     auto pixel = [](float fraction, int size) {
         return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
     };
-    int left = pixel(u0 + (u1 - u0) * from.x, width);
-    int top = pixel(v0 + (v1 - v0) * from.y, height);
-    SDL_Rect source{left, top, std::max(1, pixel(u0 + (u1 - u0) * from.z, width) - left),
-                    std::max(1, pixel(v0 + (v1 - v0) * from.w, height) - top)};
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    const glm::vec4 shown = InPicture(visible, target, uvRect, mirror);
+    const int width = chosen.rasterSize.x, height = chosen.rasterSize.y;
+    int left = pixel(shown.x, width);
+    int top = pixel(shown.y, height);
+    SDL_Rect source{left - chosen.origin.x, top - chosen.origin.y,
+                    std::max(1, pixel(shown.z, width) - left),
+                    std::max(1, pixel(shown.w, height) - top)};
+    int flip = (mirror.x ? SDL_FLIP_HORIZONTAL : 0) | (mirror.y ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
     // An opaque picture (a background) is copied as it is: blending it would change nothing.
-    bool copyAsIs = opaque && tint.a == 255;
+    bool copyAsIs = chosen.opaque && tint.a == 255;
     if (copyAsIs) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
     if (flip == 0) {
         SDL_RenderCopyF(device_.get(), sdlTexture, &source, &visible);
@@ -681,15 +706,17 @@ void Renderer::DrawTriangles(Texture* texture, float textureScale,
         Sign(uvs.data(), uvs.size_bytes());
         Sign(indices.data(), indices.size_bytes());
         Sign(&color, sizeof color);
-        if (texture && area.w > 0 && area.h > 0) ChooseRaster(*texture, textureScale, {0, 0});
+        if (texture && area.w > 0 && area.h > 0) {
+            ChooseRaster(*texture, textureScale, {0, 0}, kWholePicture);
+        }
         EndCall(area);
         return;
     }
     // Whatever lies wholly off screen, or outside what is being drawn, costs nothing.
     if (area.w <= 0 || area.h <= 0) return;
 
-    bool opaque = false;
-    SDL_Texture* sdlTexture = texture ? RasterFor(*texture, textureScale, {0, 0}, opaque) : nullptr;
+    SDL_Texture* sdlTexture =
+        texture ? RasterFor(*texture, textureScale, {0, 0}, kWholePicture).raster : nullptr;
     if (texture && !sdlTexture) return;
     SDL_Color sdlColor = ToSdlColor(color);
     vertices_.resize(points.size());

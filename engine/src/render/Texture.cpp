@@ -20,6 +20,8 @@ namespace {
 constexpr float kSharpEnough = 0.85f;
 constexpr float kOversizedBeyond = 2.0f;
 constexpr int kSmallestStep = -8;  // 1/16 of the native size
+// Rasters of the drawn size from this many bytes on hold only the part on screen.
+constexpr size_t kCroppedFrom = 1024 * 1024;
 
 float StepScale(int step) { return std::pow(2.0f, static_cast<float>(step) * 0.5f); }
 
@@ -52,28 +54,37 @@ void BleedIntoTransparentTexels(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
-// Decoded pictures come in many layouts; uploads, the edge fix and the opacity test want one.
-SDL_Surface* ToArgb(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+// Four bytes a texel with alpha in the top one, the colours in any order below it: what the
+// edge fix and the opacity test read, and what the upload turns into the texture's ARGB.
+bool AlphaOnTop(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+           surface->format->format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+// Decoded pictures come in many layouts. The SVG decoder's and most PNGs' (RGBA bytes) are
+// kept as they are: converting them here would hold a second copy of every raster.
+SDL_Surface* WithAlphaOnTop(SDL_Surface* surface) {
+    if (!surface || AlphaOnTop(surface)) return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return converted;
 }
 
 SDL_Surface* Normalise(SDL_Surface* surface) {
-    surface = ToArgb(surface);
+    surface = WithAlphaOnTop(surface);
     if (surface) BleedIntoTransparentTexels(surface);
     return surface;
 }
 
-bool AllOpaque(SDL_Surface* argb) {
-    if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+// Whether the pixels `part` (left, top, right, bottom) of the surface are all opaque.
+bool AllOpaque(SDL_Surface* argb, const glm::ivec4& part) {
+    if (!argb || !AlphaOnTop(argb)) return false;
     if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) return false;
     bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
+    for (int y = part.y; y < part.w && opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                           y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+        for (int x = part.x; x < part.z; ++x) {
             if ((row[x] >> 24) != 0xFF) {
                 opaque = false;
                 break;
@@ -82,6 +93,75 @@ bool AllOpaque(SDL_Surface* argb) {
     }
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
     return opaque;
+}
+
+bool AllOpaque(SDL_Surface* argb) { return argb && AllOpaque(argb, {0, 0, argb->w, argb->h}); }
+
+const Uint8* PixelAddress(const SDL_Surface* surface, int x, int y) {
+    return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+           x * surface->format->BytesPerPixel;
+}
+
+// The software renderer keeps a streaming texture's pixels in memory and hands them out to
+// be written: the part is converted straight into them, with no copy in between.
+SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
+                                  const glm::ivec4& part) {
+    const int width = part.z - part.x, height = part.w - part.y;
+    SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    int converted = SDL_ConvertPixels(width, height, surface->format->format,
+                                      PixelAddress(surface, part.x, part.y), surface->pitch,
+                                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    if (converted != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+// Other renderers keep textures elsewhere (on the graphics card): SDL copies the part over.
+SDL_Texture* CopyToTexture(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& part) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Uint8*>(PixelAddress(surface, part.x, part.y)), part.z - part.x, part.w - part.y,
+        surface->format->BitsPerPixel, surface->pitch, surface->format->format);
+    if (!view) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(device, view);
+    SDL_FreeSurface(view);
+    return texture;
+}
+
+bool IsSoftware(SDL_Renderer* device) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+glm::ivec4 Whole(glm::ivec2 size) { return {0, 0, size.x, size.y}; }
+
+bool Holds(const glm::ivec4& outer, const glm::ivec4& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
+// The pixels of a raster of `size` that the fractions `part` cover, a pixel more on each side
+// (the renderer rounds the part it copies to whole pixels), within the raster.
+glm::ivec4 PixelsOf(const glm::vec4& part, glm::ivec2 size) {
+    auto low = [](float fraction, int extent) {
+        return std::clamp(static_cast<int>(std::floor(fraction * extent)) - 1, 0, extent);
+    };
+    auto high = [](float fraction, int extent) {
+        return std::clamp(static_cast<int>(std::ceil(fraction * extent)) + 1, 0, extent);
+    };
+    glm::ivec4 pixels{low(part.x, size.x), low(part.y, size.y), high(part.z, size.x),
+                      high(part.w, size.y)};
+    if (pixels.z <= pixels.x || pixels.w <= pixels.y) return Whole(size);
+    return pixels;
 }
 
 SDL_Surface* DecodeAsIs(const std::vector<uint8_t>& bytes) {
@@ -189,7 +269,7 @@ std::shared_ptr<Texture> Texture::FromBytes(std::vector<uint8_t> bytes, std::str
             return texture;
         }
     }
-    SDL_Surface* decoded = svg ? ToArgb(DecodeAsIs(bytes)) : Decode(bytes);
+    SDL_Surface* decoded = svg ? WithAlphaOnTop(DecodeAsIs(bytes)) : Decode(bytes);
     if (!decoded) {
         Log::Warning("Picture '{0}' could not be decoded: {1}", name, IMG_GetError());
         return nullptr;
@@ -245,8 +325,18 @@ void Texture::BindTo(const std::shared_ptr<SDL_Renderer>& device) {
     device_ = device;
 }
 
-SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(device, surface);
+size_t Texture::RasterBytes() const {
+    size_t bytes = 0;
+    for (const auto& raster : rasters_) {
+        bytes += static_cast<size_t>(raster.held.z - raster.held.x) *
+                 static_cast<size_t>(raster.held.w - raster.held.y) * 4;
+    }
+    return bytes;
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held) {
+    SDL_Texture* texture = IsSoftware(device) ? ConvertIntoOwnPixels(device, surface, held)
+                                              : CopyToTexture(device, surface, held);
     if (!texture) {
         if (!failureLogged_)
             Log::Error("Picture '{0}' cannot be uploaded: {1}", name_, SDL_GetError());
@@ -259,23 +349,38 @@ SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface) {
 }
 
 SDL_Texture* Texture::Acquire(Renderer& renderer, float scale, glm::ivec2 drawnPixels) {
+    return AcquirePart(renderer, scale, drawnPixels, {0.0f, 0.0f, 1.0f, 1.0f}).texture;
+}
+
+Texture::Part Texture::AcquirePart(Renderer& renderer, float scale, glm::ivec2 drawnPixels,
+                                   const glm::vec4& onScreen) {
     std::shared_ptr<SDL_Renderer> device = renderer.Device();
-    if (!device) return nullptr;
+    if (!device) return {};
     BindTo(device);
     ++useCounter_;
     if (!vector_) return AcquireRaster(device.get());
     const int maxSize = renderer.MaxTextureSize();
-    if (Raster* exact = ExactRaster(device.get(), drawnPixels, maxSize)) return HandOut(*exact);
+    if (Raster* exact =
+            ExactRaster(device.get(), drawnPixels, maxSize, PixelsOf(onScreen, drawnPixels))) {
+        return HandOut(*exact);
+    }
     return AcquireVector(device.get(), scale, maxSize);
 }
 
-Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize) {
+Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize,
+                                      const glm::ivec4& needed) {
     if (drawnPixels.x <= 0 || drawnPixels.y <= 0 || drawnPixels.x > maxSize ||
         drawnPixels.y > maxSize) {
         return nullptr;
     }
-    for (auto& raster : rasters_) {
-        if (raster.exact && raster.size == drawnPixels) return &raster;
+    for (auto raster = rasters_.begin(); raster != rasters_.end(); ++raster) {
+        if (!raster->exact || raster->size != drawnPixels) continue;
+        if (raster->held == Whole(raster->made) || Holds(raster->held, needed)) return &*raster;
+        // It holds only a part, and another part is wanted now: the picture moves.
+        cropping_ = false;
+        SDL_DestroyTexture(raster->texture);
+        rasters_.erase(raster);
+        break;
     }
     auto drawn = [&](const std::vector<glm::ivec2>& sizes) {
         return std::find(sizes.begin(), sizes.end(), drawnPixels) != sizes.end();
@@ -283,10 +388,15 @@ Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixe
     bool stays = drawn(sizesLastFrame_) && drawn(sizesThisFrame_);
     // The first raster is made at the drawn size. After that a size seen once may be a step of
     // an animation: only a size that stays is worth a raster of its own.
-    return stays || rasters_.empty() ? MakeRaster(device, drawnPixels, 0, true) : nullptr;
+    if (!stays && !rasters_.empty()) return nullptr;
+    // A small raster is kept whole: cutting it saves little, and whole it serves other sizes.
+    bool large =
+        static_cast<size_t>(drawnPixels.x) * static_cast<size_t>(drawnPixels.y) * 4 >= kCroppedFrom;
+    return MakeRaster(device, drawnPixels, 0, true,
+                      cropping_ && large ? needed : Whole(drawnPixels));
 }
 
-bool Texture::Holds(const SDL_Texture* raster) const {
+bool Texture::HoldsRaster(const SDL_Texture* raster) const {
     return std::any_of(rasters_.begin(), rasters_.end(),
                        [&](const Raster& held) { return held.texture == raster; });
 }
@@ -308,35 +418,38 @@ void Texture::NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame) {
     }
 }
 
-SDL_Texture* Texture::HandOut(Raster& raster) {
+Texture::Part Texture::HandOut(Raster& raster) {
     raster.lastUse = useCounter_;
     lastRasterSize_ = raster.size;
     opaque_ = raster.opaque;
-    return raster.texture;
+    return {raster.texture, raster.made, {raster.held.x, raster.held.y}};
 }
 
-SDL_Texture* Texture::AcquireRaster(SDL_Renderer* device) {
-    if (!rasters_.empty()) return rasters_.front().texture;
+Texture::Part Texture::AcquireRaster(SDL_Renderer* device) {
+    const glm::ivec2 size{width_, height_};
+    if (!rasters_.empty()) return {rasters_.front().texture, size, {0, 0}};
     if (!pixels_ && !bytes_.empty()) pixels_ = Decode(bytes_);
-    if (!pixels_) return nullptr;
-    SDL_Texture* texture = Upload(device, pixels_);
-    if (!texture) return nullptr;
-    rasters_.push_back({0, false, texture, {width_, height_}, useCounter_, opaque_});
-    lastRasterSize_ = {width_, height_};
+    if (!pixels_) return {};
+    SDL_Texture* texture = Upload(device, pixels_, Whole(size));
+    if (!texture) return {};
+    rasters_.push_back({0, false, texture, size, useCounter_, opaque_, size, Whole(size)});
+    lastRasterSize_ = size;
     // Pixels that can be decoded again need not stay in memory next to the uploaded copy.
     if (!bytes_.empty()) {
         SDL_FreeSurface(pixels_);
         pixels_ = nullptr;
     }
-    return texture;
+    return {texture, size, {0, 0}};
 }
 
-SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+Texture::Part Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
     float largest = static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_));
     float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
     Raster* chosen = nullptr;
     float chosenScale = 0.0f;
     for (auto& raster : rasters_) {
+        // Only a raster held whole serves other sizes.
+        if (raster.held != Whole(raster.made)) continue;
         // An exact raster serves nearby sizes too, by the scale it was made at.
         float rasterScale =
             raster.exact ? static_cast<float>(raster.size.x) / width_ : StepScale(raster.step);
@@ -351,7 +464,7 @@ SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSi
     if (!chosen) {
         int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
         chosen = MakeVectorRaster(device, std::max(step, kSmallestStep), maxSize);
-        if (!chosen) return nullptr;
+        if (!chosen) return {};
     }
     return HandOut(*chosen);
 }
@@ -360,13 +473,14 @@ Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int m
     float scale = StepScale(step);
     int width = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize);
     int height = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize);
-    return MakeRaster(device, {width, height}, step, false);
+    return MakeRaster(device, {width, height}, step, false, Whole({width, height}));
 }
 
-Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact) {
-    const int width = size.x, height = size.y;
+Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact,
+                                     const glm::ivec4& held) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    SDL_Surface* surface = stream ? Normalise(IMG_LoadSizedSVG_RW(stream, width, height)) : nullptr;
+    SDL_Surface* surface =
+        stream ? Normalise(IMG_LoadSizedSVG_RW(stream, size.x, size.y)) : nullptr;
     if (stream) SDL_RWclose(stream);
     if (!surface) {
         if (!failureLogged_)
@@ -374,18 +488,17 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         failureLogged_ = true;
         return nullptr;
     }
-    // The rasteriser rounds its size up now and then (46 pixels asked, 47 made): a raster of
-    // the drawn size keeps only that size, which leaves out no more than a sliver.
-    SDL_Surface* kept = surface;
-    if (exact && (surface->w > width || surface->h > height)) {
-        kept = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, std::min(width, surface->w),
-                                                  std::min(height, surface->h), 32, surface->pitch,
-                                                  surface->format->format);
-        if (!kept) kept = surface;
+    glm::ivec2 made{surface->w, surface->h};
+    // The decoder rounds its size up now and then (46 pixels asked, 47 made): a raster of the
+    // drawn size keeps only that size, which leaves out no more than a sliver.
+    if (exact && made.x >= size.x && made.y >= size.y && made.x - size.x <= 1 &&
+        made.y - size.y <= 1) {
+        made = size;
     }
-    bool opaque = AllOpaque(kept);
-    SDL_Texture* texture = Upload(device, kept);
-    if (kept != surface) SDL_FreeSurface(kept);
+    // A raster of another shape than asked for is kept whole.
+    const glm::ivec4 part = made == size ? held : Whole(made);
+    bool opaque = AllOpaque(surface, part);
+    SDL_Texture* texture = Upload(device, surface, part);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     if (rasters_.size() >= kMaxRasters) {
@@ -395,7 +508,7 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         SDL_DestroyTexture(oldest->texture);
         rasters_.erase(oldest);
     }
-    rasters_.push_back({step, exact, texture, {width, height}, useCounter_, opaque});
+    rasters_.push_back({step, exact, texture, size, useCounter_, opaque, made, part});
     return &rasters_.back();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/resources/ResourcesLoaderBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/loading/LevelsLoader.h"
 
@@ -48,6 +49,8 @@ bool LevelsLoaderBehaviour::Load(int index, std::function<void()> onLoaded,
 engine::Routine LevelsLoaderBehaviour::LoadingRoutine(int index) {
     SetBackNavigation(false);
     co_await engine::Seconds(2.0);
+    // The page left is gone by now: its pictures go before the next page's are made.
+    framework::ResourcesLoaderBase::ReleaseUnusedAssets();
     engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
     auto operation = scenes.LoadSceneAsync(SceneNameOf(index), engine::LoadSceneMode::Additive);
     while (!operation->IsDone()) {

@@ -11,7 +11,8 @@ engine::Prefab MusicObjectTemplate() {
     return engine::Prefab("Music", [] {
         engine::GameObject* object = engine::GameObject::Create("Music");
         auto* source = object->AddComponent<engine::AudioSource>();
-        source->clip = engine::AudioClip::Load("Sounds/Music/background");
+        // A long tune: played from its file rather than held decoded.
+        source->clip = engine::AudioClip::Stream("Sounds/Music/background");
         source->loop = true;
         // The controller starts it, and only when the music option is on.
         source->playOnAwake = false;

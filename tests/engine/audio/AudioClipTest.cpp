@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -84,6 +85,45 @@ TEST_F(AudioTest, MissingOrBrokenClipsWarnOnceAndGiveNull) {
 
     EXPECT_EQ(nullptr, AudioClip::Load(""));
     EXPECT_EQ(1, engine.Logs().Count("", LogLevel::Warning));
+}
+
+// A streamed clip is left in its file; it is measured as a decoded one is, and is a clip of
+// its own beside the decoded one of the same path.
+TEST_F(AudioTest, StreamedClipsKeepTheirFileAndHaveTheLengthsOfDecodedOnes) {
+    const ClipCase cases[] = {
+        {"Sounds/Beep", 0.25, "WAV"},
+        {"Sounds/Tone", 0.5, "Ogg Vorbis"},
+        {"Sounds/Both", 0.2, "the .ogg wins over the .wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto streamed = AudioClip::Stream(c.path);
+        auto decoded = AudioClip::Load(c.path);
+        ASSERT_NE(nullptr, streamed);
+        ASSERT_NE(nullptr, decoded);
+        EXPECT_TRUE(streamed->IsStreamed());
+        EXPECT_FALSE(decoded->IsStreamed());
+        EXPECT_EQ(nullptr, streamed->Chunk());
+        EXPECT_EQ(c.path, streamed->Name());
+        EXPECT_NEAR(decoded->Length(), streamed->Length(), 0.002);
+        EXPECT_EQ(decoded->Frequency(), streamed->Frequency());
+        EXPECT_EQ(decoded->Channels(), streamed->Channels());
+        EXPECT_EQ(std::filesystem::path(streamed->File()).filename().string(),
+                  std::filesystem::path(c.path).filename().string() +
+                      (std::string(c.path) == "Sounds/Beep" ? ".wav" : ".ogg"));
+        EXPECT_EQ(streamed, AudioClip::Stream(c.path)) << "cached";
+        EXPECT_NE(streamed, decoded);
+    }
+    std::weak_ptr<AudioClip> tone = AudioClip::Stream("Sounds/Tone");
+    Audio().UnloadUnusedClips();
+    EXPECT_TRUE(tone.expired());
+
+    for (int load = 0; load < 3; ++load) {
+        EXPECT_EQ(nullptr, AudioClip::Stream("Sounds/Missing"));
+        EXPECT_EQ(nullptr, AudioClip::Stream("Sounds/Corrupt"));
+    }
+    EXPECT_EQ(1, engine.Logs().Count("Sounds/Missing", LogLevel::Warning)) << engine.Logs().Dump();
+    EXPECT_EQ(1, engine.Logs().Count("Corrupt.ogg", LogLevel::Warning)) << engine.Logs().Dump();
 }
 
 TEST_F(AudioTest, ClipsDecodeFromBytesInMemory) {

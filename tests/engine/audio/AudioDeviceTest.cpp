@@ -2,6 +2,8 @@
 // here, so SDL's dummy driver stands in for one: it is a real SDL_mixer device
 // that consumes the mix in real time, which is enough to see channels fill,
 // grow and go quiet. The same tests show the fallback when no driver opens.
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -121,6 +123,62 @@ TEST(AudioDevice, ChannelsGrowWhenAllAreBusyAndSoundsEndInRealTime) {
     window.Get().Frame();
     EXPECT_TRUE(loops[1]->IsPlaying());
     EXPECT_TRUE(window.Audio().Record().empty()) << "a device plays; it keeps no record";
+}
+
+// A streamed clip plays on the mixer's music stream, decoded from its file as it goes: it
+// loops, ends, pauses, follows its own and the listener's volume, and gives way to the next
+// streamed clip, while the channels play on beside it.
+TEST(AudioDevice, AStreamedClipPlaysOnTheMusicStream) {
+    WindowAudio window("dummy");
+    ASSERT_TRUE(window.Audio().HasDevice()) << window.Logs().Dump();
+    auto tune = AudioClip::Stream("Sounds/Tone");
+    ASSERT_NE(nullptr, tune);
+    ASSERT_NEAR(0.5, tune->Length(), 0.002);
+    auto* music = MakeSource("Music", tune, true);
+    auto* beeps = MakeSource("Beeps", AudioClip::Load("Sounds/Tone"), true);
+    music->Play();
+    beeps->Play();
+    ASSERT_NE(0u, window.Audio().StreamingVoice());
+    EXPECT_EQ(1, Mix_PlayingMusic());
+    EXPECT_EQ(1, Mix_Playing(-1)) << "one channel, beside the stream";
+
+    // Past three lengths of the tune in real time it still plays.
+    EXPECT_FALSE(window.RunUntil([&] { return !music->IsPlaying(); }, 1.5));
+    EXPECT_TRUE(beeps->IsPlaying());
+
+    music->SetVolume(0.5f);
+    EXPECT_EQ(64, Mix_VolumeMusic(-1));
+    window.Audio().SetListenerVolume(0.5f);
+    EXPECT_EQ(32, Mix_VolumeMusic(-1));
+    window.Audio().SetListenerVolume(1.0f);
+    music->SetMute(true);
+    EXPECT_EQ(0, Mix_VolumeMusic(-1));
+    music->SetMute(false);
+
+    music->Pause();
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_EQ(1, Mix_PausedMusic());
+    music->UnPause();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(0, Mix_PausedMusic());
+
+    // The next streamed clip takes the stream over; played once, it ends in real time.
+    auto* jingle = MakeSource("Jingle", AudioClip::Stream("Sounds/Beep"), false);
+    jingle->Play();
+    EXPECT_TRUE(jingle->IsPlaying());
+    EXPECT_FALSE(music->IsPlaying());
+    ASSERT_TRUE(window.RunUntil([&] { return !jingle->IsPlaying(); }, 5.0))
+        << "a 0.25 s tune should end in real time";
+    window.Get().Frame();
+    EXPECT_EQ(0u, window.Audio().StreamingVoice());
+    EXPECT_EQ(0, Mix_PlayingMusic());
+    EXPECT_TRUE(beeps->IsPlaying());
+
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    music->Stop();
+    EXPECT_EQ(0, Mix_PlayingMusic());
+    EXPECT_EQ(0u, window.Audio().StreamingVoice());
 }
 
 TEST(AudioDevice, WithoutAnyDriverTheGameRunsSilentlyOnTheRecordingBackend) {

@@ -103,6 +103,28 @@ TEST_F(AudioTest, ASoundEndsAfterItsLengthUnlessItLoops) {
     }
 }
 
+// Headless, a streamed clip is recorded, ends and loops as a decoded one does.
+TEST_F(AudioTest, AStreamedClipEndsAfterItsLengthUnlessItLoops) {
+    auto* once = GameObject::Create("Once")->AddComponent<AudioSource>();
+    auto* looped = GameObject::Create("Looped")->AddComponent<AudioSource>();
+    once->clip = looped->clip = AudioClip::Stream("Sounds/Tone");
+    ASSERT_NE(nullptr, once->clip);
+    looped->loop = true;
+    engine.Frames(1);
+    once->Play();
+    looped->Play();
+    engine.Seconds(0.5 - 2 * kFrame);
+    EXPECT_TRUE(once->IsPlaying()) << "still short of its end";
+    engine.Seconds(4 * kFrame);
+    EXPECT_FALSE(once->IsPlaying());
+    engine.Seconds(5.0);
+    EXPECT_TRUE(looped->IsPlaying());
+    looped->Stop();
+    EXPECT_EQ((std::vector<std::string>{"Play Sounds/Tone Once", "Play Sounds/Tone Looped",
+                                        "Stop Sounds/Tone Looped"}),
+              Describe(Record()));
+}
+
 TEST_F(AudioTest, PlayOnAPlayingSourceRestartsIt) {
     auto* source = MakeSource("Voice", "Sounds/Beep");
     engine.Frames(1);

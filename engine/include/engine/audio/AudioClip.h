@@ -19,9 +19,15 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // Decodes a WAV or Ogg Vorbis file held in memory; not cached.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, const void* data, size_t size);
+    // For long music: the clip Load would find, left in its file and decoded a little at a time
+    // while it plays, instead of held decoded. Cached apart from Load's clips. Only one streamed
+    // clip sounds at a time: starting another stops the one that played.
+    static std::shared_ptr<AudioClip> Stream(const std::string& path);
 
     // Takes ownership of a chunk decoded into the given mixer format.
     AudioClip(std::string name, Mix_Chunk* chunk, int frequency, int channels, int bytesPerSample);
+    // A clip streamed from `file`, `seconds` long, played in the given mixer format.
+    AudioClip(std::string name, std::string file, double seconds, int frequency, int channels);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -35,11 +41,16 @@ public:
     int Channels() const { return channels_; }
     // Sample frames (one sample per channel each).
     size_t Samples() const { return samples_; }
+    // The decoded sound; nullptr for a streamed clip.
     Mix_Chunk* Chunk() const { return chunk_; }
+    bool IsStreamed() const { return !file_.empty(); }
+    // The file a streamed clip plays from; empty for a decoded one.
+    const std::string& File() const { return file_; }
 
 private:
     std::string name_;
-    Mix_Chunk* chunk_;
+    Mix_Chunk* chunk_ = nullptr;
+    std::string file_;
     int frequency_;
     int channels_;
     size_t samples_;

@@ -12,6 +12,7 @@
 #include "engine/core/EngineSystem.h"
 
 struct SDL_RWops;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -65,8 +66,10 @@ public:
     // and gives nullptr from then on, until it is unloaded.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);
     std::shared_ptr<AudioClip> DecodeClip(std::string name, const void* data, size_t size);
-    // Forgets a cached clip, or that it failed to load; sources that hold it keep it until they
-    // let go.
+    // See AudioClip::Stream; fails and caches as LoadClip does.
+    std::shared_ptr<AudioClip> StreamClip(const std::string& path);
+    // Forgets a cached clip (decoded or streamed), or that it failed to load; sources that hold
+    // it keep it until they let go.
     void UnloadClip(const std::string& path);
     // Forgets every cached clip nobody else holds.
     void UnloadUnusedClips();
@@ -83,6 +86,8 @@ public:
     // Started and not yet at its end; a paused voice is alive.
     bool IsVoiceAlive(VoiceId voice) const;
     bool IsVoicePlaying(VoiceId voice) const;
+    // The voice of the streamed clip on the device, or 0 (a tune plays from its file there).
+    VoiceId StreamingVoice() const { return device_ && stream_ ? streamVoice_ : 0; }
 
     void EndFrame() override;
 
@@ -92,7 +97,7 @@ private:
         std::string source;
         bool loop = false;
         float volume = 1.0f;
-        int channel = -1;      // device only
+        int channel = -1;      // device only; -1 for the streamed clip, which has the music stream
         double start = 0;      // recording backend: game time it started, moved on by pauses
         double pausedAt = -1;  // recording backend: game time it was paused; < 0: not paused
     };
@@ -103,8 +108,15 @@ private:
     void CloseMixer();
     // The clip at a resource path, from its .ogg or else its .wav file; a warning and nullptr
     // when neither reads.
-    std::shared_ptr<AudioClip> ReadClip(const std::string& path);
+    std::shared_ptr<AudioClip> ReadClip(const std::string& path, bool streamed);
+    std::shared_ptr<AudioClip> CachedClip(const std::string& path, bool streamed);
     std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* data, const std::string& from);
+    // A streamed clip of the file: opened once to check it and learn its length.
+    std::shared_ptr<AudioClip> Measure(std::string name, SDL_RWops* data, const std::string& from);
+    // Device: plays the voice's streamed clip from its file; false when it cannot.
+    bool StartStream(const Voice& voice);
+    void EndStream();
+    int StreamVolume(float volume) const;
     int FreeChannel();
     bool Alive(const Voice& voice) const;
     void Note(AudioEvent event, const Voice& voice);
@@ -120,7 +132,11 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelVoices_;  // device: the voice on each channel, 0 if none
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
-    std::set<std::string> failedClips_;  // paths whose load failed and was reported
+    std::map<std::string, std::shared_ptr<AudioClip>> streamedClips_;
+    std::set<std::string> failedClips_;    // paths whose load failed and was reported
+    std::set<std::string> failedStreams_;  // the same for streamed clips
+    _Mix_Music* stream_ = nullptr;         // device: the music stream playing streamVoice_
+    VoiceId streamVoice_ = 0;
     std::vector<AudioRecord> record_;
     std::set<std::string> playedClips_;
 };

@@ -144,10 +144,21 @@ private:
     // Returns whether the quad is drawn by a rectangle blit that must not be cut.
     bool ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>& corners,
                           const glm::vec4& uvRect, const glm::vec4& color);
-    // The size of the raster picked.
-    glm::ivec2 ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels);
-    // The raster picked, and whether it is wholly opaque.
-    SDL_Texture* RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels, bool& opaque);
+    struct ChosenRaster {
+        SDL_Texture* raster = nullptr;
+        glm::ivec2 rasterSize{0};  // of the whole raster, of which `raster` may hold a part
+        glm::ivec2 origin{0};      // where that part starts in it
+        bool opaque = false;
+    };
+    // `onScreen`: the part of the picture the screen shows (fractions: left, top, right,
+    // bottom), which is all a large raster needs to hold.
+    const ChosenRaster& ChooseRaster(Texture& texture, float scale, glm::ivec2 drawnPixels,
+                                     const glm::vec4& onScreen);
+    ChosenRaster RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
+                           const glm::vec4& onScreen);
+    // Whether an upright quad shows its picture mirrored, left to right and top to bottom.
+    glm::bvec2 Mirroring(const std::array<glm::vec2, 4>& corners, const glm::vec4& uvRect) const;
+    glm::vec4 OnScreen(const SDL_FRect& target, const glm::vec4& uvRect, glm::bvec2 mirror) const;
     static float QuadTextureScale(const Texture* texture, const std::array<glm::vec2, 4>& corners,
                                   const glm::vec4& uvRect);
     void ResetClips();
@@ -206,20 +217,16 @@ private:
     std::vector<glm::vec4> baseClip_;  // the area being drawn again, when not the whole screen
     int64_t lastDrawnPixels_ = 0;
     uint64_t gatheredFrames_ = 0;
-    // The rasters picked this frame, by picture serial, scale and drawn size.
+    // The rasters picked this frame, by picture serial, scale, drawn size and part on screen.
     struct RasterKey {
         uint64_t serial = 0;
         float scale = 0.0f;
         glm::ivec2 pixels{0};
+        glm::vec4 onScreen{0.0f};
         bool operator==(const RasterKey& other) const = default;
     };
     struct RasterKeyHash {
         size_t operator()(const RasterKey& key) const;
-    };
-    struct ChosenRaster {
-        SDL_Texture* raster = nullptr;
-        glm::ivec2 size{0};
-        bool opaque = false;
     };
     std::unordered_map<RasterKey, ChosenRaster, RasterKeyHash> chosenRasters_;
     uint64_t presentedFrames_ = 0;

@@ -45,6 +45,8 @@ public:
     // The rasters currently held and the size of the one handed out last (for checks).
     size_t RasterCount() const { return rasters_.size(); }
     glm::ivec2 LastRasterSize() const { return lastRasterSize_; }
+    // The bytes of pixels the rasters hold (a raster may hold only the part that was on screen).
+    size_t RasterBytes() const;
 
     // At most this many SVG rasters are kept per texture.
     static constexpr size_t kMaxRasters = 3;
@@ -65,7 +67,19 @@ private:
     // goes by frames, not by calls, so it holds whichever calls are drawn again.
     void NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame);
     // Whether `raster` is one this picture still holds.
-    bool Holds(const SDL_Texture* raster) const;
+    bool HoldsRaster(const SDL_Texture* raster) const;
+
+    // An SDL texture that holds the part of a raster of `rasterSize` pixels from `origin` on.
+    struct Part {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 rasterSize{0};
+        glm::ivec2 origin{0};
+    };
+    // As Acquire, for a picture of which only `onScreen` can be seen (fractions of its width
+    // and height from its top-left corner: left, top, right, bottom). A raster of the drawn size
+    // then holds only that part, for as long as what is shown stays inside it.
+    Part AcquirePart(Renderer& renderer, float scale, glm::ivec2 drawnPixels,
+                     const glm::vec4& onScreen);
 
     struct Raster {
         int step = 0;        // rasterised at 2^(step/2) × the native size, unless exact
@@ -74,19 +88,28 @@ private:
         glm::ivec2 size{0};
         uint64_t lastUse = 0;
         bool opaque = false;
+        // The size the decoder made, which may fall short of `size` when the picture is drawn
+        // at another shape than its own, and the part of it the texture holds (left, top,
+        // right, bottom pixels).
+        glm::ivec2 made{0};
+        glm::ivec4 held{0};
     };
     Texture(std::string name, bool vector, int width, int height);
 
     void BindTo(const std::shared_ptr<SDL_Renderer>& device);
     void DropRasters();
-    SDL_Texture* AcquireRaster(SDL_Renderer* device);
-    SDL_Texture* AcquireVector(SDL_Renderer* device, float scale, int maxSize);
-    // The raster of exactly the drawn size, once that size has been asked for twice running.
-    Raster* ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize);
+    Part AcquireRaster(SDL_Renderer* device);
+    Part AcquireVector(SDL_Renderer* device, float scale, int maxSize);
+    // The raster of exactly the drawn size, once it is drawn at that size two frames running;
+    // it holds at least the part `needed` (left, top, right, bottom pixels).
+    Raster* ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize,
+                        const glm::ivec4& needed);
     Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
-    Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact);
-    SDL_Texture* HandOut(Raster& raster);
-    SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface);
+    Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact,
+                       const glm::ivec4& held);
+    Part HandOut(Raster& raster);
+    // An SDL texture of the part `held` (left, top, right, bottom pixels) of the surface.
+    SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held);
 
     std::string name_;
     uint64_t serial_;
@@ -106,6 +129,9 @@ private:
     std::vector<glm::ivec2> sizesLastFrame_;
     bool opaque_ = false;
     bool failureLogged_ = false;
+    // Whether a raster of the drawn size may hold only the part on screen; off for good once
+    // the picture showed a part outside it (it moves: a raster of the whole serves it best).
+    bool cropping_ = true;
 };
 
 }  // namespace engine
