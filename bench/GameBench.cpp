@@ -180,7 +180,9 @@ void BM_FrameActivity(benchmark::State& state) {
 BENCHMARK(BM_FrameActivity)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A switch from the main menu into an activity: the wall time it takes beyond its fixed waits
-// (which are game time, skipped by the headless clock) and its longest frame.
+// (which are game time, skipped by the headless clock), its longest frame and how many of its
+// frames took longer than a smooth picture allows.
+constexpr double kLongFrameMs = 20.0;
 void BM_SceneSwitch(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     auto engine = StartGame();
@@ -192,14 +194,18 @@ void BM_SceneSwitch(benchmark::State& state) {
         const auto* link = game::CustomNavigationController::GetPageByName(name);
         framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
         double longest = 0.0;
+        int longFrames = 0;
         Clock::time_point start = Clock::now();
         for (int frame = 0; frame < 60 * 20 && !PageActive(name); ++frame) {
             Clock::time_point frameStart = Clock::now();
             engine->Frame();
-            longest = std::max(longest, Milliseconds(Clock::now() - frameStart));
+            double frameMs = Milliseconds(Clock::now() - frameStart);
+            longest = std::max(longest, frameMs);
+            if (frameMs > kLongFrameMs) ++longFrames;
         }
         state.counters["switch_ms"] = Milliseconds(Clock::now() - start);
         state.counters["longest_frame_ms"] = longest;
+        state.counters["frames_over_20ms"] = longFrames;
         if (!PageActive(name)) state.SkipWithError("the activity never became active");
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -166,6 +167,7 @@ Texture::Texture(std::string name, bool vector, int width, int height)
       height_(height) {}
 
 Texture::~Texture() {
+    DropExpectedRasters();
     DropRasters();
     if (pixels_) SDL_FreeSurface(pixels_);
 }
@@ -235,8 +237,82 @@ void Texture::DropRasters() {
     // A renderer that is gone has already freed its textures with it.
     if (auto device = device_.lock()) {
         for (auto& raster : rasters_) SDL_DestroyTexture(raster.texture);
+        for (auto& expected : expected_) {
+            if (expected.texture) SDL_DestroyTexture(expected.texture);
+        }
     }
     rasters_.clear();
+    // Uploaded ones gave their pixels away; the others can still be uploaded to a new device.
+    std::erase_if(expected_, [](const Expected& expected) { return expected.texture != nullptr; });
+}
+
+Texture::Pixels Texture::RasteriseSvg(const std::vector<uint8_t>& svg, glm::ivec2 size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface =
+        stream ? Normalise(IMG_LoadSizedSVG_RW(stream, size.x, size.y)) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    return surface ? Pixels(surface, SDL_FreeSurface) : nullptr;
+}
+
+void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels) {
+    for (auto& expected : expected_) {
+        if (expected.size == size) return;
+    }
+    expected_.push_back({size, std::move(pixels)});
+}
+
+bool Texture::UploadExpectedRaster(Renderer& renderer) {
+    std::shared_ptr<SDL_Renderer> device = renderer.Device();
+    if (!device) return false;
+    BindTo(device);
+    bool uploaded = false;
+    for (auto& expected : expected_) {
+        if (expected.texture ||
+            expected.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        const Pixels& pixels = expected.pixels.get();
+        if (!pixels) {
+            expected.pixels = {};
+            continue;
+        }
+        expected.opaque = AllOpaque(pixels.get());
+        expected.texture = Upload(device.get(), pixels.get());
+        expected.pixels = {};  // the upload holds them now
+        uploaded = true;
+        break;
+    }
+    // One that failed to upload is left to drawing, which reports it.
+    size_t before = expected_.size();
+    std::erase_if(expected_, [](const Expected& expected) {
+        return !expected.texture && !expected.pixels.valid();
+    });
+    return uploaded || expected_.size() != before;
+}
+
+void Texture::DropExpectedRasters() {
+    if (device_.lock()) {
+        for (auto& expected : expected_) {
+            if (expected.texture) SDL_DestroyTexture(expected.texture);
+        }
+    }
+    expected_.clear();
+}
+
+SDL_Texture* Texture::TakeExpectedRaster(SDL_Renderer* device, glm::ivec2 size, bool& opaque) {
+    auto found = std::find_if(expected_.begin(), expected_.end(),
+                              [&](const Expected& expected) { return expected.size == size; });
+    if (found == expected_.end()) return nullptr;
+    Expected expected = std::move(*found);
+    expected_.erase(found);
+    if (!expected.texture && expected.pixels.valid()) {
+        const Pixels& pixels = expected.pixels.get();
+        if (!pixels) return nullptr;
+        expected.opaque = AllOpaque(pixels.get());
+        expected.texture = Upload(device, pixels.get());
+    }
+    opaque = expected.opaque;
+    return expected.texture;
 }
 
 void Texture::BindTo(const std::shared_ptr<SDL_Renderer>& device) {
@@ -342,18 +418,19 @@ Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int m
 
 Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact) {
     const int width = size.x, height = size.y;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    SDL_Surface* surface = stream ? Normalise(IMG_LoadSizedSVG_RW(stream, width, height)) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    if (!surface) {
-        if (!failureLogged_)
-            Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
-        failureLogged_ = true;
-        return nullptr;
+    bool opaque = false;
+    SDL_Texture* texture = exact ? TakeExpectedRaster(device, size, opaque) : nullptr;
+    if (!texture) {
+        Pixels surface = RasteriseSvg(bytes_, size);
+        if (!surface) {
+            if (!failureLogged_)
+                Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
+            failureLogged_ = true;
+            return nullptr;
+        }
+        opaque = AllOpaque(surface.get());
+        texture = Upload(device, surface.get());
     }
-    bool opaque = AllOpaque(surface);
-    SDL_Texture* texture = Upload(device, surface);
-    SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     if (rasters_.size() >= kMaxRasters) {
         auto oldest = std::min_element(

@@ -87,6 +87,9 @@ public:
     // Whether the software renderer may draw upright rectangles with its fast blits (the
     // default). Off, every quad goes as triangles, exactly as on a graphics card.
     void SetRectangleBlits(bool enabled) { rectangleBlits_ = enabled; }
+    // Whether upright whole SVG pictures are drawn from rasters of their exact size in whole
+    // pixels (the software renderer's blits).
+    bool DrawsExactRasters() const { return softwareRasteriser_ && rectangleBlits_; }
 
     // Whether a frame that would draw exactly what the last one drew is neither drawn nor
     // presented again (the default with a window; headless frames are always drawn, for

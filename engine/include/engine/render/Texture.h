@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -49,6 +50,22 @@ public:
     // At most this many SVG rasters are kept per texture.
     static constexpr size_t kMaxRasters = 3;
 
+    // SVG pixels at exactly `size`, as drawing makes them; nullptr when they cannot be made (the
+    // reason is in IMG_GetError). Touches no texture, so any thread may call it.
+    using Pixels = std::shared_ptr<SDL_Surface>;
+    static Pixels RasteriseSvg(const std::vector<uint8_t>& svg, glm::ivec2 size);
+    // The encoded source (empty for pixels made in code).
+    const std::vector<uint8_t>& Source() const { return bytes_; }
+    // A raster of exactly `size` made ahead of its first draw (elsewhere, maybe still being
+    // made). When drawing next wants a raster of exactly that size it takes this one, waiting
+    // for it if need be, instead of rasterising; nothing else about drawing changes.
+    void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels);
+    // Uploads one expected raster whose pixels are ready; false when none was waiting.
+    bool UploadExpectedRaster(Renderer& renderer);
+    // Forgets the expected rasters not taken yet.
+    void DropExpectedRasters();
+    size_t ExpectedRasterCount() const { return expected_.size(); }
+
 private:
     friend class Renderer;  // draws with the SDL texture
     friend class Text;      // hands over the surface its text was rendered to
@@ -80,6 +97,8 @@ private:
     Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
     Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact);
     SDL_Texture* HandOut(Raster& raster);
+    // The expected raster of `size` uploaded to `device` (nullptr when none is expected).
+    SDL_Texture* TakeExpectedRaster(SDL_Renderer* device, glm::ivec2 size, bool& opaque);
     SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface);
 
     std::string name_;
@@ -93,6 +112,13 @@ private:
     SDL_Surface* pixels_ = nullptr;
     std::weak_ptr<SDL_Renderer> device_;
     std::vector<Raster> rasters_;
+    struct Expected {
+        glm::ivec2 size{0};
+        std::shared_future<Pixels> pixels;
+        SDL_Texture* texture = nullptr;  // uploaded ahead to device_
+        bool opaque = false;
+    };
+    std::vector<Expected> expected_;
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
     glm::ivec2 lastDrawnPixels_{0};  // the drawn size asked for last
