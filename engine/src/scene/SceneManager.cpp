@@ -86,6 +86,7 @@ void SceneManager::Prepare(Pending& item) {
     auto scene = std::make_unique<Scene>(item.name, registry_.BuildIndexOf(item.name));
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    item.built = true;
     item.prepared = raw;
     RunBuilder(*raw, [&] {
         for (GameObject* root : raw->RootObjects()) {
@@ -154,7 +155,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         operation->progress_ = 1.0f;
         return operation;
     }
-    pending_.push_back(Pending{name, mode, operation, {}, {}, {}});
+    pending_.push_back(Pending{name, mode, operation, {}, false, {}, {}});
     return operation;
 }
 
@@ -180,7 +181,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
         operation->done_ = true;
         return operation;
     }
-    pending_.push_back(Pending{scene->Name(), LoadSceneMode::Additive, operation, scene, {}, {}});
+    pending_.push_back(
+        Pending{scene->Name(), LoadSceneMode::Additive, operation, scene, false, {}, {}});
     return operation;
 }
 
@@ -223,7 +225,7 @@ void SceneManager::Advance() {
             UnloadScene(item.unload.Get());
         } else {
             if (!operation.allowSceneActivation) {
-                if (!item.prepared) Prepare(item);
+                if (!item.built) Prepare(item);
                 operation.progress_ = 0.9f;
                 keep.push_back(std::move(item));
                 continue;

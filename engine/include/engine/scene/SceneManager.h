@@ -102,6 +102,7 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         Ref<Scene> unload;  // set for an unload
         // A held-back load's scene, built and switched off, and its roots that were on.
+        bool built = false;
         Ref<Scene> prepared;
         std::vector<Ref<GameObject>> preparedRoots;
     };
