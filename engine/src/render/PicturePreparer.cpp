@@ -20,9 +20,11 @@ namespace {
 // Uploads stop for the frame once they have taken this long (after the first).
 constexpr double kUploadMillisecondsPerFrame = 3.0;
 
+// Two threads make a page's pictures within the loading view's pause even on a slow machine;
+// each more would keep its own malloc arena for little gain.
 int WorkerThreads() {
     int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 3);
+    return std::clamp(cores - 1, 1, 2);
 }
 
 bool WholePicture(const Sprite& sprite) {
@@ -97,14 +99,21 @@ void PicturePreparer::PrepareObject(GameObject& root, GameObject& object, float 
 void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& texture,
                               const std::array<glm::vec2, 4>& corners) {
     auto* renderer = engine_.GetSystem<Renderer>();
-    // Only the software renderer's blits ask for rasters of an exact size.
-    if (!renderer || !renderer->DrawsExactRasters()) return;
-    // Drawing makes the first raster of a picture at the size it is first drawn at; the first
-    // image met here is the first drawn.
+    if (!renderer) return;
+    // The first image met here is the first drawn, and the size drawing makes a picture's first
+    // raster at follows from where that one lands.
     if (texture->RasterCount() > 0 || texture->ExpectedRasterCount() > 0) return;
-    glm::ivec2 size = WholePixelSize(corners, renderer->Height());
-    if (size.x <= 0 || size.x > renderer->MaxTextureSize() || size.y > renderer->MaxTextureSize())
-        return;
+    const int maxSize = renderer->MaxTextureSize();
+    // The software renderer's blits draw an upright picture from a raster of its whole pixels;
+    // anything else is drawn from a raster of a step near its scale.
+    glm::ivec2 size = renderer->DrawsExactRasters() ? WholePixelSize(corners, renderer->Height())
+                                                    : glm::ivec2(0, 0);
+    if (size.x <= 0) {
+        glm::vec2 native(static_cast<float>(texture->Width()),
+                         static_cast<float>(texture->Height()));
+        size = texture->FirstStepRasterSize(Renderer::DrawnScale(corners, native), maxSize);
+    }
+    if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) return;
     if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
     auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
     texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size));

@@ -384,9 +384,28 @@ SDL_Texture* Texture::AcquireRaster(SDL_Renderer* device) {
     return texture;
 }
 
-SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+float Texture::WantedScale(float scale, int maxSize) const {
     float largest = static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_));
-    float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
+    return std::clamp(scale, StepScale(kSmallestStep), largest);
+}
+
+int Texture::StepFor(float wanted) {
+    int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
+    return std::max(step, kSmallestStep);
+}
+
+glm::ivec2 Texture::StepSize(int step, int maxSize) const {
+    float scale = StepScale(step);
+    return {std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize),
+            std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize)};
+}
+
+glm::ivec2 Texture::FirstStepRasterSize(float scale, int maxSize) const {
+    return StepSize(StepFor(WantedScale(scale, maxSize)), maxSize);
+}
+
+SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+    float wanted = WantedScale(scale, maxSize);
     Raster* chosen = nullptr;
     float chosenScale = 0.0f;
     for (auto& raster : rasters_) {
@@ -402,24 +421,20 @@ SDL_Texture* Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSi
         }
     }
     if (!chosen) {
-        int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
-        chosen = MakeVectorRaster(device, std::max(step, kSmallestStep), maxSize);
+        chosen = MakeVectorRaster(device, StepFor(wanted), maxSize);
         if (!chosen) return nullptr;
     }
     return HandOut(*chosen);
 }
 
 Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int maxSize) {
-    float scale = StepScale(step);
-    int width = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize);
-    int height = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize);
-    return MakeRaster(device, {width, height}, step, false);
+    return MakeRaster(device, StepSize(step, maxSize), step, false);
 }
 
 Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact) {
     const int width = size.x, height = size.y;
     bool opaque = false;
-    SDL_Texture* texture = exact ? TakeExpectedRaster(device, size, opaque) : nullptr;
+    SDL_Texture* texture = TakeExpectedRaster(device, size, opaque);
     if (!texture) {
         Pixels surface = RasteriseSvg(bytes_, size);
         if (!surface) {

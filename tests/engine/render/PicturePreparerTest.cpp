@@ -82,17 +82,20 @@ std::shared_ptr<Texture> TextureOf(const std::string& name) {
     return nullptr;
 }
 
-// The page's first frame loaded at once, as without preparing.
-Frame FirstFrameLoadedAtOnce(const std::function<void()>& beforeDrawing = {}) {
+// The page's first frame loaded at once, as without preparing; `blits` as the renderer's
+// rectangle blits are (off, everything is drawn as on a graphics card).
+Frame FirstFrameLoadedAtOnce(bool blits, const std::function<void()>& beforeDrawing = {}) {
     testkit::TestEngine engine(PageRegistry(), rendertest::Screen(kWidth, kHeight));
+    engine->GetSystem<Renderer>()->SetRectangleBlits(blits);
     engine->Scenes().LoadScene("Page");
     if (beforeDrawing) beforeDrawing();
     return rendertest::DrawFrame(engine);
 }
 
-TEST(PicturePreparerTest, APreparedPageDrawsWhatItDrawsUnpreparedFromTheRastersMadeAhead) {
-    const Frame unprepared = FirstFrameLoadedAtOnce();
+void ExpectPreparedPageDrawsAsUnprepared(bool blits) {
+    const Frame unprepared = FirstFrameLoadedAtOnce(blits);
     testkit::TestEngine engine(PageRegistry(), rendertest::Screen(kWidth, kHeight));
+    engine->GetSystem<Renderer>()->SetRectangleBlits(blits);
     auto* preparer = engine->GetSystem<PicturePreparer>();
     ASSERT_NE(nullptr, preparer);
     auto load = engine->Scenes().LoadSceneAsync("Page");
@@ -103,7 +106,7 @@ TEST(PicturePreparerTest, APreparedPageDrawsWhatItDrawsUnpreparedFromTheRastersM
         bool foreseen;
     };
     const Case cases[] = {{"Plain", true},    {"Fractional", true}, {"KeptAspect", true},
-                          {"InScaled", true}, {"Mirrored", true},   {"Turned", false},
+                          {"InScaled", true}, {"Mirrored", true},   {"Turned", true},
                           {"Off", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +115,7 @@ TEST(PicturePreparerTest, APreparedPageDrawsWhatItDrawsUnpreparedFromTheRastersM
         EXPECT_EQ(c.foreseen ? 1u : 0u, texture->ExpectedRasterCount());
         EXPECT_EQ(0u, texture->RasterCount()) << "nothing of a page held back is drawn";
     }
-    EXPECT_EQ(5u, preparer->Waiting());
+    EXPECT_EQ(6u, preparer->Waiting());
     load->allowSceneActivation = true;
     const Frame prepared = rendertest::DrawFrame(engine);
     ASSERT_TRUE(load->IsDone());
@@ -127,6 +130,13 @@ TEST(PicturePreparerTest, APreparedPageDrawsWhatItDrawsUnpreparedFromTheRastersM
     EXPECT_EQ(0u, preparer->Waiting());
 }
 
+TEST(PicturePreparerTest, APreparedPageDrawsWhatItDrawsUnpreparedFromTheRastersMadeAhead) {
+    for (bool blits : {true, false}) {
+        SCOPED_TRACE(blits ? "rectangle blits" : "triangles only");
+        ExpectPreparedPageDrawsAsUnprepared(blits);
+    }
+}
+
 // Whatever moves a picture as the page wakes, or hides it, drawing rasterises as it always
 // did, and what was made ahead for it is let go.
 TEST(PicturePreparerTest, PicturesThatWakeElsewhereOrHiddenDrawAsBeforeAndLetGoOfWhatWasMade) {
@@ -134,7 +144,7 @@ TEST(PicturePreparerTest, PicturesThatWakeElsewhereOrHiddenDrawAsBeforeAndLetGoO
         GameObject::Find("Plain")->GetComponent<RectTransform>()->sizeDelta = {90, 70};
         GameObject::Find("Fractional")->GetComponent<Image>()->SetEnabled(false);
     };
-    const Frame unprepared = FirstFrameLoadedAtOnce(changeAsItWakes);
+    const Frame unprepared = FirstFrameLoadedAtOnce(true, changeAsItWakes);
     testkit::TestEngine engine(PageRegistry(), rendertest::Screen(kWidth, kHeight));
     auto load = engine->Scenes().LoadSceneAsync("Page");
     load->allowSceneActivation = false;
@@ -161,7 +171,7 @@ TEST(PicturePreparerTest, APageGivenUpLetsGoOfItsPicturesAndTheEngineEndsWhileTh
     load->allowSceneActivation = false;
     engine.Frames(1);
     auto* preparer = engine->GetSystem<PicturePreparer>();
-    EXPECT_EQ(5u, preparer->Waiting());
+    EXPECT_EQ(6u, preparer->Waiting());
     EXPECT_TRUE(engine->Scenes().UnloadScene("Page"));
     engine.Frames(1);
     EXPECT_EQ(0u, preparer->Waiting());
@@ -169,7 +179,7 @@ TEST(PicturePreparerTest, APageGivenUpLetsGoOfItsPicturesAndTheEngineEndsWhileTh
     auto again = engine->Scenes().LoadSceneAsync("Page");
     again->allowSceneActivation = false;
     engine.Frames(1);
-    EXPECT_EQ(5u, preparer->Waiting());
+    EXPECT_EQ(6u, preparer->Waiting());
 }
 
 // With a render target drawn by the software renderer's blits: the picture drawn at `size`.

@@ -60,6 +60,9 @@ public:
     // made). When drawing next wants a raster of exactly that size it takes this one, waiting
     // for it if need be, instead of rasterising; nothing else about drawing changes.
     void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels);
+    // The size of the raster drawing makes for this SVG drawn at `scale` × its native size while
+    // it holds none, when it does not ask for whole pixels (turned, or on a graphics card).
+    glm::ivec2 FirstStepRasterSize(float scale, int maxSize) const;
     // Uploads one expected raster whose pixels are ready; false when none was waiting.
     bool UploadExpectedRaster(Renderer& renderer);
     // Forgets the expected rasters not taken yet.
@@ -95,6 +98,11 @@ private:
     // The raster of exactly the drawn size, once that size has been asked for twice running.
     Raster* ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize);
     Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
+    // `scale` limited to what a raster can be; the step of the smallest raster sharp enough for
+    // it; the size of a step's raster.
+    float WantedScale(float scale, int maxSize) const;
+    static int StepFor(float wanted);
+    glm::ivec2 StepSize(int step, int maxSize) const;
     Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact);
     SDL_Texture* HandOut(Raster& raster);
     // The expected raster of `size` uploaded to `device` (nullptr when none is expected).
