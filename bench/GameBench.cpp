@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "GameActivities.h"
 #include "engine/audio/AudioSystem.h"
@@ -179,31 +180,79 @@ void BM_FrameActivity(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameActivity)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A switch from the main menu into an activity: the wall time it takes beyond its fixed waits
-// (which are game time, skipped by the headless clock) and its longest frame.
+// A page switch: the wall time it takes beyond its fixed waits (which are game time, skipped
+// by the headless clock), its longest frame and how many of its frames took longer than a
+// smooth picture allows. `navigate` runs inside the first frame's time, as a tap would.
+constexpr double kLongFrameMs = 20.0;
+
+void MeasureSwitch(benchmark::State& state, engine::Engine& engine,
+                   const std::function<void()>& navigate, const std::string& pageName) {
+    double longest = 0.0;
+    int longFrames = 0;
+    Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < 60 * 20 && (frame == 0 || !PageActive(pageName)); ++frame) {
+        Clock::time_point frameStart = Clock::now();
+        if (frame == 0) navigate();
+        engine.Frame();
+        double frameMs = Milliseconds(Clock::now() - frameStart);
+        longest = std::max(longest, frameMs);
+        if (frameMs > kLongFrameMs) ++longFrames;
+    }
+    state.counters["switch_ms"] = Milliseconds(Clock::now() - start);
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames_over_20ms"] = longFrames;
+    if (!PageActive(pageName)) state.SkipWithError("the page never became active");
+}
+
+void NavigateTo(int activity) {
+    const auto* link = game::CustomNavigationController::GetPageByName(std::to_string(activity));
+    framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
+}
+
+// From the main menu into an activity.
 void BM_SceneSwitch(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     auto engine = StartGame();
     RunUntilPage(*engine, "MainMenu");
     RunSeconds(*engine, 2.0);
     const int activity = static_cast<int>(state.range(0));
-    const std::string name = std::to_string(activity);
     for (auto _ : state) {
-        const auto* link = game::CustomNavigationController::GetPageByName(name);
-        framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
-        double longest = 0.0;
-        Clock::time_point start = Clock::now();
-        for (int frame = 0; frame < 60 * 20 && !PageActive(name); ++frame) {
-            Clock::time_point frameStart = Clock::now();
-            engine->Frame();
-            longest = std::max(longest, Milliseconds(Clock::now() - frameStart));
-        }
-        state.counters["switch_ms"] = Milliseconds(Clock::now() - start);
-        state.counters["longest_frame_ms"] = longest;
-        if (!PageActive(name)) state.SkipWithError("the activity never became active");
+        MeasureSwitch(
+            state, *engine, [&] { NavigateTo(activity); }, std::to_string(activity));
     }
 }
 BENCHMARK(BM_SceneSwitch)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From an activity back to the main menu (the home button, or back).
+void BM_SceneSwitchBack(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    const int activity = static_cast<int>(state.range(0));
+    OpenActivity(*engine, activity);
+    RunSeconds(*engine, 1.0);
+    for (auto _ : state) {
+        MeasureSwitch(
+            state, *engine, [] { framework::EntryPointBase::NavigationController()->GoBack(); },
+            "MainMenu");
+    }
+}
+BENCHMARK(BM_SceneSwitchBack)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From an activity to the next one, as the win window's next button goes.
+void BM_SceneSwitchNext(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    const int activity = static_cast<int>(state.range(0));
+    OpenActivity(*engine, activity);
+    RunSeconds(*engine, 1.0);
+    for (auto _ : state) {
+        MeasureSwitch(
+            state, *engine, [&] { NavigateTo(activity + 1); }, std::to_string(activity + 1));
+    }
+}
+BENCHMARK(BM_SceneSwitchNext)->DenseRange(1, 19)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The memory the process holds in RAM, in kilobytes (from /proc/self/statm).
 double ResidentKilobytes() {

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/PicturePreparer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "scene/Lifecycle.h"
@@ -77,6 +78,7 @@ Engine::Engine(EngineConfig config, SceneRegistry registry, std::unique_ptr<Cloc
     AddSystem(std::make_unique<AudioSystem>(*this));
     AddSystem(std::make_unique<EventSystem>(*this));
     AddSystem(std::make_unique<Renderer>(*this));
+    AddSystem(std::make_unique<PicturePreparer>(*this));
 }
 
 Engine::~Engine() {

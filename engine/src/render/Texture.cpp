@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -246,6 +247,7 @@ Texture::Texture(std::string name, bool vector, int width, int height)
       height_(height) {}
 
 Texture::~Texture() {
+    DropExpectedRasters();
     DropRasters();
     if (pixels_) SDL_FreeSurface(pixels_);
 }
@@ -315,8 +317,93 @@ void Texture::DropRasters() {
     // A renderer that is gone has already freed its textures with it.
     if (auto device = device_.lock()) {
         for (auto& raster : rasters_) SDL_DestroyTexture(raster.texture);
+        for (auto& expected : expected_) {
+            if (expected.texture) SDL_DestroyTexture(expected.texture);
+        }
     }
     rasters_.clear();
+    // Uploaded ones gave their pixels away; the others can still be uploaded to a new device.
+    std::erase_if(expected_, [](const Expected& expected) { return expected.texture != nullptr; });
+}
+
+Texture::Pixels Texture::RasteriseSvg(const std::vector<uint8_t>& svg, glm::ivec2 size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface =
+        stream ? Normalise(IMG_LoadSizedSVG_RW(stream, size.x, size.y)) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    return surface ? Pixels(surface, SDL_FreeSurface) : nullptr;
+}
+
+void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels) {
+    for (auto& expected : expected_) {
+        if (expected.size == size) return;
+    }
+    expected_.push_back({size, std::move(pixels)});
+}
+
+bool Texture::UploadExpectedRaster(Renderer& renderer) {
+    std::shared_ptr<SDL_Renderer> device = renderer.Device();
+    if (!device) return false;
+    BindTo(device);
+    bool uploaded = false;
+    for (auto& expected : expected_) {
+        // A large raster waits for its first drawing, which may keep only the part on screen.
+        const bool large =
+            static_cast<size_t>(expected.size.x) * static_cast<size_t>(expected.size.y) * 4 >=
+            kCroppedFrom;
+        if (expected.texture || large ||
+            expected.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        const Pixels& pixels = expected.pixels.get();
+        if (!pixels) {
+            expected.pixels = {};
+            continue;
+        }
+        Raster raster{0, false, nullptr,       expected.size,
+                      0, false, expected.size, Whole(expected.size)};
+        UploadRaster(device.get(), pixels.get(), Whole(expected.size), raster);
+        expected.texture = raster.texture;
+        expected.made = raster.made;
+        expected.opaque = raster.opaque;
+        expected.pixels = {};  // the upload holds them now
+        uploaded = true;
+        break;
+    }
+    // One that failed to upload is left to drawing, which reports it.
+    size_t before = expected_.size();
+    std::erase_if(expected_, [](const Expected& expected) {
+        return !expected.texture && !expected.pixels.valid();
+    });
+    return uploaded || expected_.size() != before;
+}
+
+void Texture::DropExpectedRasters() {
+    if (device_.lock()) {
+        for (auto& expected : expected_) {
+            if (expected.texture) SDL_DestroyTexture(expected.texture);
+        }
+    }
+    expected_.clear();
+}
+
+bool Texture::TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, Raster& raster) {
+    auto found = std::find_if(expected_.begin(), expected_.end(), [&](const Expected& expected) {
+        return expected.size == raster.size;
+    });
+    if (found == expected_.end()) return false;
+    Expected expected = std::move(*found);
+    expected_.erase(found);
+    if (expected.texture) {
+        raster.texture = expected.texture;
+        raster.made = expected.made;
+        raster.held = Whole(expected.made);
+        raster.opaque = expected.opaque;
+        return true;
+    }
+    if (!expected.pixels.valid()) return false;
+    const Pixels& pixels = expected.pixels.get();
+    return pixels && UploadRaster(device, pixels.get(), held, raster);
 }
 
 void Texture::BindTo(const std::shared_ptr<SDL_Renderer>& device) {
@@ -442,9 +529,28 @@ Texture::Part Texture::AcquireRaster(SDL_Renderer* device) {
     return {texture, size, {0, 0}};
 }
 
-Texture::Part Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+float Texture::WantedScale(float scale, int maxSize) const {
     float largest = static_cast<float>(maxSize) / static_cast<float>(std::max(width_, height_));
-    float wanted = std::clamp(scale, StepScale(kSmallestStep), largest);
+    return std::clamp(scale, StepScale(kSmallestStep), largest);
+}
+
+int Texture::StepFor(float wanted) {
+    int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
+    return std::max(step, kSmallestStep);
+}
+
+glm::ivec2 Texture::StepSize(int step, int maxSize) const {
+    float scale = StepScale(step);
+    return {std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize),
+            std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize)};
+}
+
+glm::ivec2 Texture::FirstStepRasterSize(float scale, int maxSize) const {
+    return StepSize(StepFor(WantedScale(scale, maxSize)), maxSize);
+}
+
+Texture::Part Texture::AcquireVector(SDL_Renderer* device, float scale, int maxSize) {
+    float wanted = WantedScale(scale, maxSize);
     Raster* chosen = nullptr;
     float chosenScale = 0.0f;
     for (auto& raster : rasters_) {
@@ -462,45 +568,31 @@ Texture::Part Texture::AcquireVector(SDL_Renderer* device, float scale, int maxS
         }
     }
     if (!chosen) {
-        int step = static_cast<int>(std::ceil(2.0f * std::log2(wanted * kSharpEnough)));
-        chosen = MakeVectorRaster(device, std::max(step, kSmallestStep), maxSize);
+        chosen = MakeVectorRaster(device, StepFor(wanted), maxSize);
         if (!chosen) return {};
     }
     return HandOut(*chosen);
 }
 
 Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int maxSize) {
-    float scale = StepScale(step);
-    int width = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, maxSize);
-    int height = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, maxSize);
-    return MakeRaster(device, {width, height}, step, false, Whole({width, height}));
+    const glm::ivec2 size = StepSize(step, maxSize);
+    return MakeRaster(device, size, step, false, Whole(size));
 }
 
 Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact,
                                      const glm::ivec4& held) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    SDL_Surface* surface =
-        stream ? Normalise(IMG_LoadSizedSVG_RW(stream, size.x, size.y)) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    if (!surface) {
-        if (!failureLogged_)
-            Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
-        failureLogged_ = true;
-        return nullptr;
+    Raster raster{step, exact, nullptr, size, useCounter_, false, size, Whole(size)};
+    if (!TakeExpectedRaster(device, held, raster)) {
+        Pixels surface = RasteriseSvg(bytes_, size);
+        if (!surface) {
+            if (!failureLogged_)
+                Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
+            failureLogged_ = true;
+            return nullptr;
+        }
+        UploadRaster(device, surface.get(), held, raster);
     }
-    glm::ivec2 made{surface->w, surface->h};
-    // The decoder rounds its size up now and then (46 pixels asked, 47 made): a raster of the
-    // drawn size keeps only that size, which leaves out no more than a sliver.
-    if (exact && made.x >= size.x && made.y >= size.y && made.x - size.x <= 1 &&
-        made.y - size.y <= 1) {
-        made = size;
-    }
-    // A raster of another shape than asked for is kept whole.
-    const glm::ivec4 part = made == size ? held : Whole(made);
-    bool opaque = AllOpaque(surface, part);
-    SDL_Texture* texture = Upload(device, surface, part);
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+    if (!raster.texture) return nullptr;
     if (rasters_.size() >= kMaxRasters) {
         auto oldest = std::min_element(
             rasters_.begin(), rasters_.end(),
@@ -508,8 +600,26 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         SDL_DestroyTexture(oldest->texture);
         rasters_.erase(oldest);
     }
-    rasters_.push_back({step, exact, texture, size, useCounter_, opaque, made, part});
+    rasters_.push_back(raster);
     return &rasters_.back();
+}
+
+bool Texture::UploadRaster(SDL_Renderer* device, SDL_Surface* pixels, const glm::ivec4& held,
+                           Raster& raster) {
+    const glm::ivec2 size = raster.size;
+    glm::ivec2 made{pixels->w, pixels->h};
+    // The decoder rounds its size up now and then (46 pixels asked, 47 made): a raster keeps
+    // only the size asked for, which leaves out no more than a sliver.
+    if (made.x >= size.x && made.y >= size.y && made.x - size.x <= 1 && made.y - size.y <= 1) {
+        made = size;
+    }
+    // A raster of another shape than asked for is kept whole.
+    const glm::ivec4 part = made == size ? held : Whole(made);
+    raster.made = made;
+    raster.held = part;
+    raster.opaque = AllOpaque(pixels, part);
+    raster.texture = Upload(device, pixels, part);
+    return raster.texture != nullptr;
 }
 
 }  // namespace engine

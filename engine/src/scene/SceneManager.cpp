@@ -6,6 +6,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PicturePreparer.h"
 #include "scene/Lifecycle.h"
 
 namespace engine {
@@ -51,28 +52,83 @@ constexpr const char* kNotInTheList =
     "Scene '{0}' couldn't be loaded because it is not in the scene list";
 }  // namespace
 
+void SceneManager::RunBuilder(Scene& scene, const std::function<void()>& beforeWaking) {
+    const SceneBuilder* builder = registry_.BuilderOf(scene.Name());
+    Engine* engine = Engine::Current();
+    Ref<Scene> previousBuilding = building_;
+    building_ = &scene;
+    if (engine) engine->BeginCreation();
+    try {
+        if (builder) (*builder)(scene);
+    } catch (const std::exception& error) {
+        Log::Error("Scene '{0}' failed to build: {1}", scene.Name(), error.what());
+    }
+    building_ = previousBuilding;
+    beforeWaking();
+    if (engine) engine->EndCreation();
+}
+
 Scene* SceneManager::Build(const std::string& name) {
-    const SceneBuilder* builder = registry_.BuilderOf(name);
-    CHECK_OR_RETURN(builder, nullptr, kNotInTheList, name);
+    CHECK_OR_RETURN(registry_.Contains(name), nullptr, kNotInTheList, name);
     auto scene = std::make_unique<Scene>(name, registry_.BuildIndexOf(name));
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
-    Engine* engine = Engine::Current();
-    Ref<Scene> previousBuilding = building_;
-    building_ = raw;
-    if (engine) engine->BeginCreation();
-    try {
-        (*builder)(*raw);
-    } catch (const std::exception& error) {
-        Log::Error("Scene '{0}' failed to build: {1}", name, error.what());
-    }
-    building_ = previousBuilding;
-    raw->loaded_ = true;
-    if (!active_) active_ = raw;
-    lastLoaded_ = raw;
-    if (engine) engine->EndCreation();
+    RunBuilder(*raw, [&] {
+        raw->loaded_ = true;
+        if (!active_) active_ = raw;
+        lastLoaded_ = raw;
+    });
     SceneLoaded.Raise(raw);
     return raw;
+}
+
+void SceneManager::Prepare(Pending& item) {
+    auto scene = std::make_unique<Scene>(item.name, registry_.BuildIndexOf(item.name));
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    item.built = true;
+    item.prepared = raw;
+    RunBuilder(*raw, [&] {
+        for (GameObject* root : raw->RootObjects()) {
+            if (!root->ActiveSelf()) continue;
+            item.preparedRoots.emplace_back(root);
+            root->SetActive(false);
+        }
+    });
+    Engine* engine = Engine::Current();
+    if (auto* preparer = engine ? engine->GetSystem<PicturePreparer>() : nullptr) {
+        for (auto& root : item.preparedRoots) {
+            if (root) preparer->Prepare(*root);
+        }
+    }
+}
+
+Scene* SceneManager::Activate(Pending& item) {
+    Scene* scene = item.prepared.Get();
+    if (item.mode == LoadSceneMode::Single) {
+        std::vector<Scene*> others;
+        for (auto& owned : scenes_) {
+            if (owned.get() != persistent_.Get() && owned.get() != scene)
+                others.push_back(owned.get());
+        }
+        for (Scene* other : others) Unload(other);
+    }
+    Engine* engine = Engine::Current();
+    if (engine) engine->BeginCreation();
+    scene->loaded_ = true;
+    if (!active_ || item.mode == LoadSceneMode::Single) active_ = scene;
+    lastLoaded_ = scene;
+    for (auto& root : item.preparedRoots) {
+        if (root) root->SetActive(true);
+    }
+    if (engine) engine->EndCreation();
+    if (auto* preparer = engine ? engine->GetSystem<PicturePreparer>() : nullptr) {
+        for (auto& root : item.preparedRoots) {
+            if (root) preparer->SwitchedOn(*root);
+        }
+    }
+    SceneLoaded.Raise(scene);
+    return scene;
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -99,7 +155,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         operation->progress_ = 1.0f;
         return operation;
     }
-    pending_.push_back(Pending{name, mode, operation, {}});
+    pending_.push_back(Pending{name, mode, operation, {}, false, {}, {}});
     return operation;
 }
 
@@ -125,7 +181,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
         operation->done_ = true;
         return operation;
     }
-    pending_.push_back(Pending{scene->Name(), LoadSceneMode::Additive, operation, scene});
+    pending_.push_back(
+        Pending{scene->Name(), LoadSceneMode::Additive, operation, scene, false, {}, {}});
     return operation;
 }
 
@@ -168,11 +225,13 @@ void SceneManager::Advance() {
             UnloadScene(item.unload.Get());
         } else {
             if (!operation.allowSceneActivation) {
+                if (!item.built) Prepare(item);
                 operation.progress_ = 0.9f;
                 keep.push_back(std::move(item));
                 continue;
             }
-            Scene* scene = LoadScene(item.name, item.mode);
+            // A prepared scene unloaded while it waited is built afresh.
+            Scene* scene = item.prepared ? Activate(item) : LoadScene(item.name, item.mode);
             operation.scene_ = scene;
             operation.failed_ = scene == nullptr;
         }

@@ -41,6 +41,10 @@ glm::vec4 Image::DrawnRect() const {
     return {r.x + (r.z - size.x) * pivot.x, r.y + (r.w - size.y) * pivot.y, size.x, size.y};
 }
 
+std::array<glm::vec2, 4> Image::DrawnCorners() const {
+    return ScreenCorners(DrawnRect(), GetTransform()->LocalToWorldMatrix());
+}
+
 void Image::Draw(Renderer& renderer, float alpha) {
     if (!GetRectTransform()) return;
     glm::vec4 tint = color;
@@ -51,7 +55,7 @@ void Image::Draw(Renderer& renderer, float alpha) {
     glm::vec4 uv = sprite ? sprite->UvRect() : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
     if (type == Type::Simple || fillAmount >= 1.0f) {
         Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
-        renderer.DrawQuad(texture, ScreenCorners(rect, toScreen), uv, tint);
+        renderer.DrawQuad(texture, DrawnCorners(), uv, tint);
     } else if (fillAmount <= 0.0f) {
         return;
     } else if (fillMethod == FillMethod::Radial360) {

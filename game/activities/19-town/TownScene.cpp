@@ -173,6 +173,8 @@ void BuildTownScene(engine::Scene&) {
     engine::RectTransform* houses = SceneKit::CreateRect(
         "Houses", scene.content, {.anchor = kBottomCentre, .size = {SceneKit::SafeWidth, 700}});
     controller->HousesTransform = houses;
+    // At their size from the first frame, so the pictures made ahead of it fit.
+    controller->InitHousesScale();
     auto* tutorial = scene.root->AddComponent<AnimationPlayer>();
     for (engine::GameObject* window : CreateHouses(houses)) {
         controller->interactablesObjects.emplace_back(window);

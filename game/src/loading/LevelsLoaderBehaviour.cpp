@@ -48,11 +48,15 @@ bool LevelsLoaderBehaviour::Load(int index, std::function<void()> onLoaded,
 
 engine::Routine LevelsLoaderBehaviour::LoadingRoutine(int index) {
     SetBackNavigation(false);
-    co_await engine::Seconds(2.0);
     // The page left is gone by now: its pictures go before the next page's are made.
     framework::ResourcesLoaderBase::ReleaseUnusedAssets();
     engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
+    // The scene is built behind the loading view during the pause, its pictures made meanwhile,
+    // and switched on when the pause is over.
     auto operation = scenes.LoadSceneAsync(SceneNameOf(index), engine::LoadSceneMode::Additive);
+    operation->allowSceneActivation = false;
+    co_await engine::Seconds(2.0);
+    operation->allowSceneActivation = true;
     while (!operation->IsDone()) {
         ProgressChanged.Raise(operation->Progress());
         co_await engine::EndOfFrame();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -66,6 +71,100 @@ TEST(SceneTest, HeldBackLoadWaitsForActivation) {
     load->allowSceneActivation = true;
     engine.Frames(1);
     EXPECT_TRUE(load->IsDone());
+}
+
+class WakeRecorder : public MonoBehaviour {
+public:
+    static inline std::vector<std::string> events;
+
+protected:
+    void Awake() override { events.push_back(GetGameObject()->Name() + " awake"); }
+    void OnEnable() override { events.push_back(GetGameObject()->Name() + " enabled"); }
+    void Start() override { events.push_back(GetGameObject()->Name() + " start"); }
+    void Update() override { events.push_back(GetGameObject()->Name() + " update"); }
+};
+
+int gHeldBuilds = 0;
+
+SceneRegistry HeldScenes() {
+    SceneRegistry registry;
+    registry.Register("Held", [](Scene&) {
+        ++gHeldBuilds;
+        auto* first = GameObject::Create("First");
+        first->AddComponent<WakeRecorder>();
+        GameObject::Create("Child", first->GetTransform())->AddComponent<WakeRecorder>();
+        GameObject::Create("Second")->AddComponent<WakeRecorder>();
+        auto* off = GameObject::Create("Off");
+        off->AddComponent<WakeRecorder>();
+        off->SetActive(false);
+    });
+    return registry;
+}
+
+// What the scene's objects went through in its first frame, loaded as `load` does it.
+std::vector<std::string> FirstFrameOf(const std::function<void(testkit::TestEngine&)>& load) {
+    WakeRecorder::events.clear();
+    testkit::TestEngine engine(HeldScenes());
+    load(engine);
+    return WakeRecorder::events;
+}
+
+// Held back, a scene is built at once but nothing in it wakes, updates or is found, and it does
+// not count as loaded; once let go it wakes exactly as a scene loaded in that frame would.
+TEST(SceneTest, AHeldBackLoadBuildsAtOnceAndWakesOnlyWhenLetGoAsADirectLoadWould) {
+    std::vector<std::string> direct = FirstFrameOf([](testkit::TestEngine& engine) {
+        engine->Scenes().LoadSceneAsync("Held");
+        engine.Frames(1);
+    });
+    std::vector<std::string> held = FirstFrameOf([](testkit::TestEngine& engine) {
+        int loadedEvents = 0;
+        engine->Scenes().SceneLoaded.Subscribe([&](Scene*) { ++loadedEvents; });
+        gHeldBuilds = 0;
+        auto load = engine->Scenes().LoadSceneAsync("Held");
+        load->allowSceneActivation = false;
+        engine.Frames(3);
+        EXPECT_EQ(1, gHeldBuilds);
+        EXPECT_TRUE(WakeRecorder::events.empty());
+        EXPECT_EQ(nullptr, GameObject::Find("First"));
+        Scene* scene = engine->Scenes().GetSceneByName("Held");
+        ASSERT_NE(nullptr, scene);
+        EXPECT_FALSE(scene->IsLoaded());
+        EXPECT_EQ(0, loadedEvents);
+        EXPECT_NE(scene, engine->Scenes().LastLoadedScene());
+        load->allowSceneActivation = true;
+        engine.Frames(1);
+        EXPECT_TRUE(load->IsDone());
+        EXPECT_EQ(scene, load->GetScene());
+        EXPECT_TRUE(scene->IsLoaded());
+        EXPECT_EQ(scene, engine->Scenes().LastLoadedScene());
+        EXPECT_EQ(1, loadedEvents);
+        EXPECT_EQ(1, gHeldBuilds);
+        EXPECT_NE(nullptr, GameObject::Find("Child"));
+        EXPECT_EQ(nullptr, GameObject::Find("Off")) << "what the builder switched off stays off";
+    });
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(direct, held);
+}
+
+TEST(SceneTest, AHeldBackSceneUnloadedWhileItWaitsIsBuiltAfreshWhenLetGo) {
+    WakeRecorder::events.clear();
+    gHeldBuilds = 0;
+    testkit::TestEngine engine(HeldScenes());
+    auto load = engine->Scenes().LoadSceneAsync("Held");
+    load->allowSceneActivation = false;
+    engine.Frames(1);
+    EXPECT_TRUE(engine->Scenes().UnloadScene("Held"));
+    engine.Frames(2);
+    EXPECT_EQ(1, gHeldBuilds) << "not built again while it is still held back";
+    EXPECT_EQ(nullptr, engine->Scenes().GetSceneByName("Held"));
+    load->allowSceneActivation = true;
+    engine.Frames(1);
+    EXPECT_TRUE(load->IsDone());
+    ASSERT_NE(nullptr, load->GetScene());
+    EXPECT_TRUE(load->GetScene()->IsLoaded());
+    EXPECT_EQ(2, gHeldBuilds);
+    EXPECT_EQ(1, std::count(WakeRecorder::events.begin(), WakeRecorder::events.end(),
+                            std::string("First awake")));
 }
 
 TEST(SceneTest, UnknownSceneFailsAtOnceWithALogLine) {

@@ -47,9 +47,14 @@ TEST_F(NavigationTest, GoingToAnActivityUnloadsTheMenuAtOnceAndLoadsTwoSecondsLa
     EXPECT_FALSE(EntryPointBase::Current()->BackNavigationByEscape);
 
     session.Engine().Seconds(1.9);
-    EXPECT_EQ(nullptr, Scenes().GetSceneByName("5"));
+    // Built behind the loading view meanwhile, but not switched on: nothing of it is there yet.
+    engine::Scene* waiting = Scenes().GetSceneByName("5");
+    EXPECT_TRUE(waiting == nullptr || !waiting->IsLoaded());
+    EXPECT_EQ(nullptr, engine::GameObject::Find("Activity 5"));
     session.Engine().Seconds(0.2);
-    EXPECT_NE(nullptr, Scenes().GetSceneByName("5"));
+    ASSERT_NE(nullptr, Scenes().GetSceneByName("5"));
+    EXPECT_TRUE(Scenes().GetSceneByName("5")->IsLoaded());
+    EXPECT_NE(nullptr, engine::GameObject::Find("Activity 5"));
     ASSERT_TRUE(session.WaitForPage("5", 1.5));  // the page's own entry takes a second
     EXPECT_EQ("5", Scenes().ActiveScene()->Name());
     EXPECT_TRUE(EntryPointBase::Current()->BackNavigationByEscape);

@@ -90,6 +90,9 @@ public:
     // Whether the software renderer may draw upright rectangles with its fast blits (the
     // default). Off, every quad goes as triangles, exactly as on a graphics card.
     void SetRectangleBlits(bool enabled);
+    // Whether upright whole SVG pictures are drawn from rasters of their exact size in whole
+    // pixels (the software renderer's blits).
+    bool DrawsExactRasters() const { return softwareRasteriser_ && rectangleBlits_; }
 
     // Every frame first gathers what it would draw, call by call (pictures, places, colours,
     // clips), in a pass that draws nothing, and compares it with the last frame.

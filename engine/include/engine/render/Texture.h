@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -50,6 +51,25 @@ public:
 
     // At most this many SVG rasters are kept per texture.
     static constexpr size_t kMaxRasters = 3;
+
+    // SVG pixels at exactly `size`, as drawing makes them; nullptr when they cannot be made (the
+    // reason is in IMG_GetError). Touches no texture, so any thread may call it.
+    using Pixels = std::shared_ptr<SDL_Surface>;
+    static Pixels RasteriseSvg(const std::vector<uint8_t>& svg, glm::ivec2 size);
+    // The encoded source (empty for pixels made in code).
+    const std::vector<uint8_t>& Source() const { return bytes_; }
+    // A raster of exactly `size` made ahead of its first draw (elsewhere, maybe still being
+    // made). When drawing next wants a raster of exactly that size it takes this one, waiting
+    // for it if need be, instead of rasterising; nothing else about drawing changes.
+    void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels);
+    // The size of the raster drawing makes for this SVG drawn at `scale` × its native size while
+    // it holds none, when it does not ask for whole pixels (turned, or on a graphics card).
+    glm::ivec2 FirstStepRasterSize(float scale, int maxSize) const;
+    // Uploads one expected raster whose pixels are ready; false when none was waiting.
+    bool UploadExpectedRaster(Renderer& renderer);
+    // Forgets the expected rasters not taken yet.
+    void DropExpectedRasters();
+    size_t ExpectedRasterCount() const { return expected_.size(); }
 
 private:
     friend class Renderer;  // draws with the SDL texture
@@ -105,8 +125,19 @@ private:
     Raster* ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixels, int maxSize,
                         const glm::ivec4& needed);
     Raster* MakeVectorRaster(SDL_Renderer* device, int step, int maxSize);
+    // `scale` limited to what a raster can be; the step of the smallest raster sharp enough for
+    // it; the size of a step's raster.
+    float WantedScale(float scale, int maxSize) const;
+    static int StepFor(float wanted);
+    glm::ivec2 StepSize(int step, int maxSize) const;
     Raster* MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact,
                        const glm::ivec4& held);
+    // Fills `raster` (its size asked for) from the expected raster of its size, uploaded ahead
+    // or uploaded now; false when none is expected.
+    bool TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, Raster& raster);
+    // Fills `raster` from pixels of its size, uploading the part `held` of them.
+    bool UploadRaster(SDL_Renderer* device, SDL_Surface* pixels, const glm::ivec4& held,
+                      Raster& raster);
     Part HandOut(Raster& raster);
     // An SDL texture of the part `held` (left, top, right, bottom pixels) of the surface.
     SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held);
@@ -122,6 +153,14 @@ private:
     SDL_Surface* pixels_ = nullptr;
     std::weak_ptr<SDL_Renderer> device_;
     std::vector<Raster> rasters_;
+    struct Expected {
+        glm::ivec2 size{0};
+        std::shared_future<Pixels> pixels;
+        SDL_Texture* texture = nullptr;  // uploaded ahead to device_, whole
+        glm::ivec2 made{0};              // the size of what was uploaded
+        bool opaque = false;
+    };
+    std::vector<Expected> expected_;
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
     uint64_t notedFrame_ = 0;

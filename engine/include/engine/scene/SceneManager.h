@@ -37,7 +37,10 @@ class AsyncOperation {
 public:
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
-    // A load held back stops at 0.9 until activation is allowed again.
+    // A load held back builds its scene at once but keeps it switched off (nothing in it wakes,
+    // updates or is drawn, and it does not count as loaded yet) and stops at 0.9; once
+    // activation is allowed again the scene switches on and the load completes. Meanwhile the
+    // pictures it will first draw are made ahead.
     bool allowSceneActivation = true;
     // The scene being loaded (empty until it is built, or when the load failed).
     Scene* GetScene() const { return scene_.Get(); }
@@ -98,9 +101,19 @@ private:
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;
         Ref<Scene> unload;  // set for an unload
+        // A held-back load's scene, built and switched off, and its roots that were on.
+        bool built = false;
+        Ref<Scene> prepared;
+        std::vector<Ref<GameObject>> preparedRoots;
     };
 
     Scene* Build(const std::string& name);
+    // Builds a scene for a held-back load: its roots are switched off before anything wakes.
+    void Prepare(Pending& item);
+    // Switches a prepared scene on as a load would have left it.
+    Scene* Activate(Pending& item);
+    // Runs a scene's builder inside one creation batch; `beforeWaking` runs before the batch ends.
+    void RunBuilder(Scene& scene, const std::function<void()>& beforeWaking);
     void Unload(Scene* scene);
 
     SceneRegistry registry_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     void SetNativeSize();
 
     void Draw(Renderer& renderer, float alpha) override;
+    // Where the whole sprite lands on the screen, in y-up screen pixels: bottom-left, top-left,
+    // top-right, bottom-right (as an unfilled image draws it).
+    std::array<glm::vec2, 4> DrawnCorners() const;
 
 private:
     // The local rectangle the sprite covers (smaller than the RectTransform's when keeping aspect).
