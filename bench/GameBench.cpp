@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "GameActivities.h"
 #include "engine/audio/AudioSystem.h"
@@ -180,25 +181,32 @@ void BM_FrameActivity(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameActivity)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A page switch: the wall time it takes beyond its fixed waits (which are game time, skipped
-// by the headless clock), its longest frame and how many of its frames took longer than a
-// smooth picture allows. `navigate` runs inside the first frame's time, as a tap would.
+// A page switch: the time its frames work beyond its fixed waits, its longest frame and how
+// many of its frames took longer than a smooth picture allows. Frames are paced at 60 a
+// second, as on a screen, so that work done meanwhile on other threads (pictures made ahead)
+// gets the real time of the waits; the headless clock still counts game time frame by frame.
+// `navigate` runs inside the first frame's time, as a tap would.
 constexpr double kLongFrameMs = 20.0;
+constexpr double kFrameMs = 1000.0 / 60.0;
 
 void MeasureSwitch(benchmark::State& state, engine::Engine& engine,
                    const std::function<void()>& navigate, const std::string& pageName) {
     double longest = 0.0;
+    double working = 0.0;
     int longFrames = 0;
-    Clock::time_point start = Clock::now();
     for (int frame = 0; frame < 60 * 20 && (frame == 0 || !PageActive(pageName)); ++frame) {
         Clock::time_point frameStart = Clock::now();
         if (frame == 0) navigate();
         engine.Frame();
         double frameMs = Milliseconds(Clock::now() - frameStart);
+        working += frameMs;
         longest = std::max(longest, frameMs);
         if (frameMs > kLongFrameMs) ++longFrames;
+        std::this_thread::sleep_until(frameStart +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double, std::milli>(kFrameMs)));
     }
-    state.counters["switch_ms"] = Milliseconds(Clock::now() - start);
+    state.counters["switch_ms"] = working;
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames_over_20ms"] = longFrames;
     if (!PageActive(pageName)) state.SkipWithError("the page never became active");

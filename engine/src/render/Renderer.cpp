@@ -510,12 +510,18 @@ void Renderer::DrawMaskedObject(GameObject& object, Graphic& shape, bool showSha
     glm::vec4 clip;
     SDL_Rect area;
     if (signing_) {
-        // The same calls as drawing makes, without the layer.
+        // The same calls under the same clip as drawing makes, without the layer.
         Sign(&showShape, sizeof showShape);
+        if (!(alpha > 0.0f && VisibleArea(shape, clip, area))) {
+            for (const auto& child : object.Children()) DrawUiObject(*child, 0.0f);
+            return;
+        }
         masking_ = true;
+        PushClip(clip);
         if (showShape) shape.Draw(*this, alpha);
         for (const auto& child : object.Children()) DrawUiObject(*child, alpha);
         shape.Draw(*this, 1.0f);
+        PopClip();
         masking_ = false;
         return;
     }
