@@ -27,16 +27,15 @@ void AllocateTouchAndFree(size_t bytes) {
     std::free(block);
 }
 
-#if defined(__GLIBC__)
 // A picture's raster freed after a larger one was: left to itself glibc would have raised its
 // mapping size past it, kept it on the heap and the memory with it.
 TEST(HeapSettings, ABlockFreedAfterALargerOneIsGivenBackAtOnce) {
+    if (!HeapSettings::kApplies) GTEST_SKIP() << "this allocator takes no such settings";
     ASSERT_TRUE(HeapSettings::ReturnLargeBlocksAtOnce());
     AllocateTouchAndFree(20u << 20);
     const size_t before = ResidentBytes();
     AllocateTouchAndFree(8u << 20);
     EXPECT_LT(ResidentBytes(), before + (1u << 20)) << "8 MiB allocated and freed stayed resident";
 }
-#endif
 
 }  // namespace

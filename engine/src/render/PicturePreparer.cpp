@@ -11,8 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/AlphaMask.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "render/RasterWorker.h"
 
 namespace engine {
@@ -35,6 +37,24 @@ bool WholePicture(const Sprite& sprite) {
 
 // The whole pixels an upright rectangle covers on a screen `screenHeight` pixels high, rounded
 // as the renderer's rectangle blits round them; (0, 0) when the rectangle is turned or empty.
+// The pixels of a picture drawn upright and unmirrored over `corners` that a screen of `screen`
+// pixels shows (left, top, right, bottom, two pixels more on each side); all of them otherwise.
+glm::ivec4 PartOnScreen(const std::array<glm::vec2, 4>& corners, glm::ivec2 size,
+                        glm::ivec2 screen) {
+    const glm::ivec4 whole{0, 0, size.x, size.y};
+    bool unmirrored = corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    if (!unmirrored) return whole;
+    constexpr int kMargin = 2;
+    // Corners are y-up; the raster's rows run from the top.
+    const int left = static_cast<int>(std::round(corners[0].x));
+    const int top = screen.y - static_cast<int>(std::round(corners[1].y));
+    glm::ivec4 part{std::max(0, -left - kMargin), std::max(0, -top - kMargin),
+                    std::min(size.x, screen.x - left + kMargin),
+                    std::min(size.y, screen.y - top + kMargin)};
+    if (part.z <= part.x || part.w <= part.y) return whole;
+    return part;
+}
+
 glm::ivec2 WholePixelSize(const std::array<glm::vec2, 4>& corners, int screenHeight) {
     constexpr float kTolerance = 0.01f;
     auto down = [&](glm::vec2 point) {
@@ -63,7 +83,7 @@ PicturePreparer::~PicturePreparer() = default;
 
 void PicturePreparer::Prepare(GameObject& root) {
     if (root.IsDestroyed()) return;
-    PrepareObject(root, root, 1.0f);
+    PrepareObject(root, root, 1.0f, false);
 }
 
 void PicturePreparer::SwitchedOn(GameObject& root) {
@@ -72,13 +92,17 @@ void PicturePreparer::SwitchedOn(GameObject& root) {
     }
 }
 
-void PicturePreparer::PrepareObject(GameObject& root, GameObject& object, float alpha) {
+void PicturePreparer::PrepareObject(GameObject& root, GameObject& object, float alpha,
+                                    bool clipped) {
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         }
     }
+    // What a mask or a scrolling view shows moves behind it: drawing keeps such a picture whole.
+    const bool clipsChildren = clipped || object.GetComponent<RectMask2D>() != nullptr ||
+                               object.GetComponent<AlphaMask>() != nullptr;
     if (alpha > 0.0f) {
         for (const auto& component : object.Components()) {
             auto* image = dynamic_cast<Image*>(component.get());
@@ -87,17 +111,19 @@ void PicturePreparer::PrepareObject(GameObject& root, GameObject& object, float 
             const std::shared_ptr<Texture>& texture = image->sprite->GetTexture();
             if (texture && texture->IsVector() && WholePicture(*image->sprite) &&
                 image->GetRectTransform()) {
-                Foresee(root, texture, image->DrawnCorners());
+                Foresee(root, texture, image->DrawnCorners(), clipped);
             }
         }
     }
     for (const auto& child : object.Children()) {
-        if (child->ActiveSelf() && !child->IsDestroyed()) PrepareObject(root, *child, alpha);
+        if (child->ActiveSelf() && !child->IsDestroyed()) {
+            PrepareObject(root, *child, alpha, clipsChildren);
+        }
     }
 }
 
 void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& texture,
-                              const std::array<glm::vec2, 4>& corners) {
+                              const std::array<glm::vec2, 4>& corners, bool clipped) {
     auto* renderer = engine_.GetSystem<Renderer>();
     if (!renderer) return;
     // The first image met here is the first drawn, and the size drawing makes a picture's first
@@ -108,6 +134,10 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     // anything else is drawn from a raster of a step near its scale.
     glm::ivec2 size = renderer->DrawsExactRasters() ? WholePixelSize(corners, renderer->Height())
                                                     : glm::ivec2(0, 0);
+    // A raster of the drawn size need hold only what the screen shows of it.
+    glm::ivec4 part = size.x > 0 && !clipped
+                          ? PartOnScreen(corners, size, {renderer->Width(), renderer->Height()})
+                          : glm::ivec4(0, 0, size.x, size.y);
     if (size.x <= 0) {
         glm::vec2 native(static_cast<float>(texture->Width()),
                          static_cast<float>(texture->Height()));
@@ -116,7 +146,8 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) return;
     if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
     auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
-    texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size));
+    if (part.z <= part.x) part = {0, 0, size.x, size.y};
+    texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size), part);
     planned_.push_back({texture, Ref<GameObject>(&root)});
 }
 

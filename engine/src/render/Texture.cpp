@@ -334,11 +334,12 @@ Texture::Pixels Texture::RasteriseSvg(const std::vector<uint8_t>& svg, glm::ivec
     return surface ? Pixels(surface, SDL_FreeSurface) : nullptr;
 }
 
-void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels) {
+void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels,
+                           std::optional<glm::ivec4> onScreen) {
     for (auto& expected : expected_) {
         if (expected.size == size) return;
     }
-    expected_.push_back({size, std::move(pixels)});
+    expected_.push_back({size, std::move(pixels), onScreen});
 }
 
 bool Texture::UploadExpectedRaster(Renderer& renderer) {
@@ -347,11 +348,7 @@ bool Texture::UploadExpectedRaster(Renderer& renderer) {
     BindTo(device);
     bool uploaded = false;
     for (auto& expected : expected_) {
-        // A large raster waits for its first drawing, which may keep only the part on screen.
-        const bool large =
-            static_cast<size_t>(expected.size.x) * static_cast<size_t>(expected.size.y) * 4 >=
-            kCroppedFrom;
-        if (expected.texture || large ||
+        if (expected.texture ||
             expected.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             continue;
         }
@@ -360,11 +357,17 @@ bool Texture::UploadExpectedRaster(Renderer& renderer) {
             expected.pixels = {};
             continue;
         }
-        Raster raster{0, false, nullptr,       expected.size,
-                      0, false, expected.size, Whole(expected.size)};
-        UploadRaster(device.get(), pixels.get(), Whole(expected.size), raster);
+        // A large one keeps only the part the screen will show, as drawing would.
+        const bool large =
+            static_cast<size_t>(expected.size.x) * static_cast<size_t>(expected.size.y) * 4 >=
+            kCroppedFrom;
+        const glm::ivec4 held =
+            large ? expected.onScreen.value_or(Whole(expected.size)) : Whole(expected.size);
+        Raster raster{0, false, nullptr, expected.size, 0, false, expected.size, held};
+        UploadRaster(device.get(), pixels.get(), held, raster);
         expected.texture = raster.texture;
         expected.made = raster.made;
+        expected.held = raster.held;
         expected.opaque = raster.opaque;
         expected.pixels = {};  // the upload holds them now
         uploaded = true;
@@ -395,9 +398,15 @@ bool Texture::TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, R
     Expected expected = std::move(*found);
     expected_.erase(found);
     if (expected.texture) {
+        // Made ahead holding less than drawing needs now: made again. (One of another shape
+        // than asked for is held whole.)
+        if (expected.made == raster.size && !Holds(expected.held, held)) {
+            SDL_DestroyTexture(expected.texture);
+            return false;
+        }
         raster.texture = expected.texture;
         raster.made = expected.made;
-        raster.held = Whole(expected.made);
+        raster.held = expected.held;
         raster.opaque = expected.opaque;
         return true;
     }

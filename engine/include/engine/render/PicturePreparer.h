@@ -52,9 +52,10 @@ private:
         Ref<GameObject> root;
         uint64_t deadline = UINT64_MAX;
     };
-    void PrepareObject(GameObject& root, GameObject& object, float alpha);
+    // `clipped`: inside a mask or a scrolling view.
+    void PrepareObject(GameObject& root, GameObject& object, float alpha, bool clipped);
     void Foresee(GameObject& root, const std::shared_ptr<Texture>& texture,
-                 const std::array<glm::vec2, 4>& corners);
+                 const std::array<glm::vec2, 4>& corners, bool clipped);
 
     Engine& engine_;
     std::unique_ptr<RasterWorker> worker_;

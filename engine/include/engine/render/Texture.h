@@ -4,6 +4,7 @@
 #include <future>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ public:
     // A raster of exactly `size` made ahead of its first draw (elsewhere, maybe still being
     // made). When drawing next wants a raster of exactly that size it takes this one, waiting
     // for it if need be, instead of rasterising; nothing else about drawing changes.
-    void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels);
+    // A large one is uploaded ahead holding only the part `onScreen` (left, top, right, bottom
+    // pixels; all of it when left out), which drawing takes as long as it needs no more.
+    void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels,
+                      std::optional<glm::ivec4> onScreen = std::nullopt);
     // The size of the raster drawing makes for this SVG drawn at `scale` × its native size while
     // it holds none, when it does not ask for whole pixels (turned, or on a graphics card).
     glm::ivec2 FirstStepRasterSize(float scale, int maxSize) const;
@@ -156,8 +160,10 @@ private:
     struct Expected {
         glm::ivec2 size{0};
         std::shared_future<Pixels> pixels;
-        SDL_Texture* texture = nullptr;  // uploaded ahead to device_, whole
-        glm::ivec2 made{0};              // the size of what was uploaded
+        std::optional<glm::ivec4> onScreen;
+        SDL_Texture* texture = nullptr;  // uploaded ahead to device_
+        glm::ivec2 made{0};              // the size of what was uploaded, and the part it holds
+        glm::ivec4 held{0};
         bool opaque = false;
     };
     std::vector<Expected> expected_;
