@@ -106,6 +106,16 @@ void OpenActivity(engine::Engine& engine, int activity) {
     RunUntilPage(engine, name);
 }
 
+// The game started and gone into an activity, a second in.
+std::unique_ptr<engine::Engine> StartInActivity(int activity) {
+    engine::Log::SetStderrEnabled(false);
+    auto engine = StartGame();
+    RunUntilPage(*engine, "MainMenu");
+    OpenActivity(*engine, activity);
+    RunSeconds(*engine, 1.0);
+    return engine;
+}
+
 // Taps the centre of an object as a finger would; false when it is not on screen.
 bool Tap(engine::Engine& engine, const std::string& name) {
     auto centre = game::Finger::CentreOf(name);
@@ -172,11 +182,7 @@ void BM_FrameWinWindow(benchmark::State& state) {
 BENCHMARK(BM_FrameWinWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FrameActivity(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    auto engine = StartGame();
-    RunUntilPage(*engine, "MainMenu");
-    OpenActivity(*engine, static_cast<int>(state.range(0)));
-    RunSeconds(*engine, 1.0);
+    auto engine = StartInActivity(static_cast<int>(state.range(0)));
     for (auto _ : state) MeasureFrames(state, *engine);
 }
 BENCHMARK(BM_FrameActivity)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -233,12 +239,7 @@ BENCHMARK(BM_SceneSwitch)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark::kMi
 
 // From an activity back to the main menu (the home button, or back).
 void BM_SceneSwitchBack(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    auto engine = StartGame();
-    RunUntilPage(*engine, "MainMenu");
-    const int activity = static_cast<int>(state.range(0));
-    OpenActivity(*engine, activity);
-    RunSeconds(*engine, 1.0);
+    auto engine = StartInActivity(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MeasureSwitch(
             state, *engine, [] { framework::EntryPointBase::NavigationController()->GoBack(); },
@@ -249,12 +250,8 @@ BENCHMARK(BM_SceneSwitchBack)->DenseRange(1, 20)->Iterations(1)->Unit(benchmark:
 
 // From an activity to the next one, as the win window's next button goes.
 void BM_SceneSwitchNext(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    auto engine = StartGame();
-    RunUntilPage(*engine, "MainMenu");
     const int activity = static_cast<int>(state.range(0));
-    OpenActivity(*engine, activity);
-    RunSeconds(*engine, 1.0);
+    auto engine = StartInActivity(activity);
     for (auto _ : state) {
         MeasureSwitch(
             state, *engine, [&] { NavigateTo(activity + 1); }, std::to_string(activity + 1));
