@@ -35,45 +35,20 @@ bool WholePicture(const Sprite& sprite) {
            std::abs(std::abs(uv.w - uv.y) - 1.0f) < 1e-4f;
 }
 
-// The whole pixels an upright rectangle covers on a screen `screenHeight` pixels high, rounded
-// as the renderer's rectangle blits round them; (0, 0) when the rectangle is turned or empty.
-// The pixels of a picture drawn upright and unmirrored over `corners` that a screen of `screen`
-// pixels shows (left, top, right, bottom, two pixels more on each side); all of them otherwise.
-glm::ivec4 PartOnScreen(const std::array<glm::vec2, 4>& corners, glm::ivec2 size,
+// The pixels of a picture drawn unmirrored on the whole-pixel rectangle `rect` (left, top,
+// width, height) that a screen of `screen` pixels shows (left, top, right, bottom, two pixels
+// more on each side); all of them when none or every one is shown, or when it is mirrored.
+glm::ivec4 PartOnScreen(const std::array<glm::vec2, 4>& corners, const glm::ivec4& rect,
                         glm::ivec2 screen) {
-    const glm::ivec4 whole{0, 0, size.x, size.y};
+    const glm::ivec4 whole{0, 0, rect.z, rect.w};
     bool unmirrored = corners[3].x > corners[0].x && corners[1].y > corners[0].y;
     if (!unmirrored) return whole;
     constexpr int kMargin = 2;
-    // Corners are y-up; the raster's rows run from the top.
-    const int left = static_cast<int>(std::round(corners[0].x));
-    const int top = screen.y - static_cast<int>(std::round(corners[1].y));
-    glm::ivec4 part{std::max(0, -left - kMargin), std::max(0, -top - kMargin),
-                    std::min(size.x, screen.x - left + kMargin),
-                    std::min(size.y, screen.y - top + kMargin)};
+    glm::ivec4 part{std::max(0, -rect.x - kMargin), std::max(0, -rect.y - kMargin),
+                    std::min(rect.z, screen.x - rect.x + kMargin),
+                    std::min(rect.w, screen.y - rect.y + kMargin)};
     if (part.z <= part.x || part.w <= part.y) return whole;
     return part;
-}
-
-glm::ivec2 WholePixelSize(const std::array<glm::vec2, 4>& corners, int screenHeight) {
-    constexpr float kTolerance = 0.01f;
-    auto down = [&](glm::vec2 point) {
-        return glm::vec2(point.x, static_cast<float>(screenHeight) - point.y);
-    };
-    glm::vec2 bottomLeft = down(corners[0]), topLeft = down(corners[1]);
-    glm::vec2 topRight = down(corners[2]), bottomRight = down(corners[3]);
-    bool upright = std::abs(bottomLeft.x - topLeft.x) < kTolerance &&
-                   std::abs(bottomRight.x - topRight.x) < kTolerance &&
-                   std::abs(bottomLeft.y - bottomRight.y) < kTolerance &&
-                   std::abs(topLeft.y - topRight.y) < kTolerance;
-    if (!upright) return {0, 0};
-    float x = std::min(topLeft.x, topRight.x), y = std::min(topLeft.y, bottomLeft.y);
-    float width = std::abs(topRight.x - topLeft.x), height = std::abs(bottomLeft.y - topLeft.y);
-    if (width <= 0.0f || height <= 0.0f) return {0, 0};
-    float left = std::round(x), top = std::round(y);
-    glm::ivec2 size{static_cast<int>(std::round(x + width) - left),
-                    static_cast<int>(std::round(y + height) - top)};
-    return size.x > 0 && size.y > 0 ? size : glm::ivec2(0, 0);
 }
 }  // namespace
 
@@ -132,11 +107,12 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     const int maxSize = renderer->MaxTextureSize();
     // The software renderer's blits draw an upright picture from a raster of its whole pixels;
     // anything else is drawn from a raster of a step near its scale.
-    glm::ivec2 size = renderer->DrawsExactRasters() ? WholePixelSize(corners, renderer->Height())
-                                                    : glm::ivec2(0, 0);
+    std::optional<glm::ivec4> rect;
+    if (renderer->DrawsExactRasters()) rect = renderer->WholePixelRect(corners);
+    glm::ivec2 size = rect ? glm::ivec2(rect->z, rect->w) : glm::ivec2(0, 0);
     // A raster of the drawn size need hold only what the screen shows of it.
-    glm::ivec4 part = size.x > 0 && !clipped
-                          ? PartOnScreen(corners, size, {renderer->Width(), renderer->Height()})
+    glm::ivec4 part = rect && !clipped
+                          ? PartOnScreen(corners, *rect, {renderer->Width(), renderer->Height()})
                           : glm::ivec4(0, 0, size.x, size.y);
     if (size.x <= 0) {
         glm::vec2 native(static_cast<float>(texture->Width()),

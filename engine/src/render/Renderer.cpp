@@ -48,6 +48,12 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 }
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+// A rectangle moved to the whole pixels nearest its edges.
+SDL_FRect OnWholePixels(const SDL_FRect& rect) {
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+}
+
 // The part of a picture that is all of it: left, top, right, bottom fractions.
 constexpr glm::vec4 kWholePicture{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -308,7 +314,7 @@ bool Renderer::ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>
     if (!texture) return false;
     float scale = QuadTextureScale(texture, corners, uvRect);
     SDL_FRect target;
-    if (softwareRasteriser_ && rectangleBlits_ && UprightRectangle(corners, target)) {
+    if (DrawsExactRasters() && UprightRectangle(corners, target)) {
         if (target.w <= 0.0f || target.h <= 0.0f) return false;
         glm::ivec2 drawnPixels = ToWholePixels(*texture, uvRect, target);
         if (target.w <= 0.0f || target.h <= 0.0f) return false;
@@ -629,11 +635,18 @@ glm::ivec2 Renderer::ToWholePixels(const Texture& texture, const glm::vec4& uvRe
     const bool wholePicture = std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
                               std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
     if (!texture.IsVector() || !wholePicture) return {0, 0};
-    const float left = std::round(target.x), top = std::round(target.y);
-    target = {left, top, std::round(target.x + target.w) - left,
-              std::round(target.y + target.h) - top};
+    target = OnWholePixels(target);
     if (target.w <= 0.0f || target.h <= 0.0f) return {0, 0};
     return {static_cast<int>(target.w), static_cast<int>(target.h)};
+}
+
+std::optional<glm::ivec4> Renderer::WholePixelRect(const std::array<glm::vec2, 4>& corners) const {
+    SDL_FRect target;
+    if (!UprightRectangle(corners, target) || target.w <= 0.0f || target.h <= 0.0f) return {};
+    target = OnWholePixels(target);
+    if (target.w <= 0.0f || target.h <= 0.0f) return {};
+    return glm::ivec4(static_cast<int>(target.x), static_cast<int>(target.y),
+                      static_cast<int>(target.w), static_cast<int>(target.h));
 }
 
 bool Renderer::DrawScreenAlignedRectangle(Texture* texture, float textureScale,

@@ -37,6 +37,17 @@ engine::RectTransform* SceneKit::CreateRect(const std::string& name, engine::Tra
     return rect;
 }
 
+engine::RectTransform* SceneKit::CreateArea(const std::string& name, engine::Transform* parent,
+                                            const glm::vec2& anchorMin,
+                                            const glm::vec2& anchorMax) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->sizeDelta = {0.0f, 0.0f};
+    return rect;
+}
+
 engine::Image* SceneKit::CreateImage(const std::string& name, engine::Transform* parent,
                                      const ImageDef& def) {
     engine::RectTransform* rect = CreateRect(

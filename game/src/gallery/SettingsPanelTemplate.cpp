@@ -45,19 +45,9 @@ engine::RectTransform* RectOf(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->GetTransform());
 }
 
-// A rectangle spanning the part of its parent between the two anchors.
-engine::RectTransform* Area(const std::string& name, engine::Transform* parent,
-                            const glm::vec2& anchorMin, const glm::vec2& anchorMax) {
-    engine::RectTransform* rect = RectOf(engine::GameObject::CreateUI(name, parent));
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
-
 engine::Text* Label(const std::string& name, engine::Transform* parent,
                     engine::TextAnchor alignment, int fontSize = 40) {
-    engine::RectTransform* area = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::RectTransform* area = SceneKit::CreateArea(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
     // Kept off the board's rim and the edges of buttons.
     area->sizeDelta = {-2 * kLabelInset, 0.0f};
     auto* label = area->GetGameObject()->AddComponent<engine::Text>();
@@ -80,7 +70,8 @@ engine::GameObject* ControlRoot(const std::string& name, float height) {
 engine::GameObject* BuildCheckbox() {
     engine::GameObject* root = ControlRoot("Checkbox", kCheckboxHeight);
     auto* control = root->AddComponent<framework::SettingsCheckbox>();
-    engine::RectTransform* labelArea = Area("LabelArea", root->GetTransform(), {0, 0}, {1, 1});
+    engine::RectTransform* labelArea =
+        SceneKit::CreateArea("LabelArea", root->GetTransform(), {0, 0}, {1, 1});
     labelArea->sizeDelta = {-150.0f, 0.0f};
     labelArea->anchoredPosition = {-75.0f, 0.0f};
     control->Text = Label("Label", labelArea, engine::TextAnchor::MiddleLeft);
@@ -105,7 +96,8 @@ engine::GameObject* BuildCheckbox() {
 engine::GameObject* BuildSlider() {
     engine::GameObject* root = ControlRoot("Slider", kSliderHeight);
     auto* control = root->AddComponent<framework::SettingsSlider>();
-    engine::RectTransform* labelArea = Area("LabelArea", root->GetTransform(), {0, 0.55f}, {1, 1});
+    engine::RectTransform* labelArea =
+        SceneKit::CreateArea("LabelArea", root->GetTransform(), {0, 0.55f}, {1, 1});
     control->Text = Label("Label", labelArea, engine::TextAnchor::MiddleLeft);
     engine::Image* track = SceneKit::CreateImage("Track", root->GetTransform(),
                                                  {.picture = kWidgets + "slider_track",
@@ -113,11 +105,13 @@ engine::GameObject* BuildSlider() {
                                                   .position = {0, 10},
                                                   .size = {kWidth - 80, 60}});
     auto* slider = track->GetGameObject()->AddComponent<engine::Slider>();
-    engine::RectTransform* fill = Area("Fill", track->GetTransform(), {0, 0}, {0, 1});
+    engine::RectTransform* fill =
+        SceneKit::CreateArea("Fill", track->GetTransform(), {0, 0}, {0, 1});
     engine::Image* fillImage = fill->GetGameObject()->AddComponent<engine::Image>();
     fillImage->sprite = engine::Resources::LoadSprite(kWidgets + "slider_fill");
     fillImage->raycastTarget = false;
-    engine::RectTransform* handle = Area("Handle", track->GetTransform(), {0, 0.5f}, {0, 0.5f});
+    engine::RectTransform* handle =
+        SceneKit::CreateArea("Handle", track->GetTransform(), {0, 0.5f}, {0, 0.5f});
     handle->sizeDelta = {90, 90};
     engine::Image* handleImage = handle->GetGameObject()->AddComponent<engine::Image>();
     handleImage->sprite = engine::Resources::LoadSprite(kWidgets + "slider_handle");
@@ -175,7 +169,7 @@ engine::GameObject* BuildRadioButton() {
     RectOf(root)->sizeDelta = {kWidth - 40, kRadioRowHeight};
     root->AddComponent<engine::LayoutElement>()->preferredHeight = kRadioRowHeight;
     engine::RectTransform* backgroundArea =
-        Area("Background", root->GetTransform(), {0, 0}, {1, 1});
+        SceneKit::CreateArea("Background", root->GetTransform(), {0, 0}, {1, 1});
     auto* background = backgroundArea->GetGameObject()->AddComponent<engine::Image>();
     background->sprite = engine::Resources::LoadSprite(kWidgets + "radio_middle");
     auto* toggle = root->AddComponent<engine::Toggle>();
@@ -190,7 +184,8 @@ engine::GameObject* BuildRadioButton() {
         "Dot", ring->GetTransform(), {.picture = kWidgets + "radio_dot", .size = {66, 66}});
     dot->raycastTarget = false;
     toggle->graphic = dot;
-    engine::RectTransform* labelArea = Area("LabelArea", root->GetTransform(), {0, 0}, {1, 1});
+    engine::RectTransform* labelArea =
+        SceneKit::CreateArea("LabelArea", root->GetTransform(), {0, 0}, {1, 1});
     labelArea->sizeDelta = {-120.0f, 0.0f};
     labelArea->anchoredPosition = {60.0f, 0.0f};
     Label("Label", labelArea, engine::TextAnchor::MiddleLeft);
@@ -202,11 +197,13 @@ engine::GameObject* BuildRadioButtonGroup() {
     auto* control = root->AddComponent<framework::SettingsRadioButtonGroup>();
     control->Border = root->GetComponent<engine::LayoutElement>();
     control->ToggleGroup = root->AddComponent<engine::ToggleGroup>();
-    engine::RectTransform* titleArea = Area("TitleArea", root->GetTransform(), {0, 1}, {1, 1});
+    engine::RectTransform* titleArea =
+        SceneKit::CreateArea("TitleArea", root->GetTransform(), {0, 1}, {1, 1});
     titleArea->pivot = {0.5f, 1.0f};
     titleArea->sizeDelta = {0, kRadioTitleHeight};
     control->Text = Label("Title", titleArea, engine::TextAnchor::MiddleLeft);
-    engine::RectTransform* list = Area("ContentList", root->GetTransform(), {0, 1}, {1, 1});
+    engine::RectTransform* list =
+        SceneKit::CreateArea("ContentList", root->GetTransform(), {0, 1}, {1, 1});
     list->pivot = {0.5f, 1.0f};
     list->anchoredPosition = {0, -kRadioTitleHeight};
     list->sizeDelta = {0, 100};
@@ -224,14 +221,16 @@ engine::GameObject* BuildPanel() {
     RectOf(root)->sizeDelta = kPanelSize;
     auto* board = root->AddComponent<engine::Image>();
     board->sprite = engine::Resources::LoadSprite(kMenu + "popup_panel");
-    engine::RectTransform* viewport = Area("Viewport", root->GetTransform(), {0, 0}, {1, 1});
+    engine::RectTransform* viewport =
+        SceneKit::CreateArea("Viewport", root->GetTransform(), {0, 0}, {1, 1});
     viewport->sizeDelta = {-(kPanelSize.x - kWidth), -60.0f};
     viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
     auto* catcher = viewport->GetGameObject()->AddComponent<engine::Image>();
     catcher->color = {1, 1, 1, 0};
     auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
-    engine::RectTransform* list = Area("SettingsList", viewport, {0.5f, 1.0f}, {0.5f, 1.0f});
+    engine::RectTransform* list =
+        SceneKit::CreateArea("SettingsList", viewport, {0.5f, 1.0f}, {0.5f, 1.0f});
     list->pivot = {0.5f, 1.0f};
     list->sizeDelta = {kWidth, 100};
     auto* layout = list->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();

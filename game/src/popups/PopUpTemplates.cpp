@@ -33,19 +33,9 @@ engine::RectTransform* RectOf(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->GetTransform());
 }
 
-// A rectangle spanning the part of its parent between the two anchors.
-engine::RectTransform* Area(const std::string& name, engine::Transform* parent,
-                            const glm::vec2& anchorMin, const glm::vec2& anchorMax) {
-    engine::RectTransform* rect = RectOf(engine::GameObject::CreateUI(name, parent));
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
-
 engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
                     engine::TextAnchor alignment, const glm::vec4& color) {
-    engine::RectTransform* rect = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::RectTransform* rect = SceneKit::CreateArea(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* label = rect->GetGameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->alignment = alignment;
@@ -67,7 +57,7 @@ engine::GameObject* Root(const std::string& name, engine::CanvasGroup*& containe
 
 // Full screen and a raycast target, so that no tap reaches the page behind the pop-up.
 engine::Image* Veil(const std::string& name, engine::Transform* parent, const glm::vec4& color) {
-    engine::RectTransform* rect = Area(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::RectTransform* rect = SceneKit::CreateArea(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* veil = rect->GetGameObject()->AddComponent<engine::Image>();
     veil->color = color;
     return veil;
@@ -86,7 +76,7 @@ engine::Text* PillLabel(engine::GameObject* pill, const std::string& text) {
 
 engine::RectTransform* ButtonRow(engine::Transform* parent, const glm::vec2& anchorMin,
                                  const glm::vec2& anchorMax) {
-    engine::RectTransform* row = Area("Group", parent, anchorMin, anchorMax);
+    engine::RectTransform* row = SceneKit::CreateArea("Group", parent, anchorMin, anchorMax);
     auto* layout = row->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->spacing = kPillSpacing;
@@ -112,12 +102,14 @@ engine::GameObject* BuildTextPopUp() {
     popUp->PopUp = panel;
 
     // The board's plain middle is x 7.5 % .. 92.5 %, y 11.25 % .. 88.75 %.
-    engine::RectTransform* header = Area("Header", panel, {0.075f, 0.72f}, {0.925f, 0.8875f});
+    engine::RectTransform* header =
+        SceneKit::CreateArea("Header", panel, {0.075f, 0.72f}, {0.925f, 0.8875f});
     popUp->HeaderTransform = header;
     engine::Text* title = Label("Title", header, "", engine::TextAnchor::MiddleCenter, kOutline);
     popUp->Title = title;
     popUp->TitleTransform = title->GetRectTransform();
-    engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.32f}, {0.925f, 0.71f});
+    engine::RectTransform* messageArea =
+        SceneKit::CreateArea("Message", panel, {0.075f, 0.32f}, {0.925f, 0.71f});
     engine::Text* message =
         Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
     popUp->Message = message;
@@ -192,13 +184,15 @@ engine::GameObject* BuildInputPopUp() {
         SceneKit::CreateImage("PopUp", widget,
                               {.picture = kMenu + "popup_panel", .size = PopUpTemplates::BoardSize})
             ->GetRectTransform();
-    engine::RectTransform* messageArea = Area("Message", panel, {0.075f, 0.62f}, {0.925f, 0.8875f});
+    engine::RectTransform* messageArea =
+        SceneKit::CreateArea("Message", panel, {0.075f, 0.62f}, {0.925f, 0.8875f});
     engine::Text* message =
         Label("Text", messageArea, "", engine::TextAnchor::MiddleCenter, kBlack);
     message->fontSize = 48;
     popUp->Message = message;
 
-    engine::RectTransform* fieldArea = Area("Input", panel, {0.1f, 0.36f}, {0.9f, 0.56f});
+    engine::RectTransform* fieldArea =
+        SceneKit::CreateArea("Input", panel, {0.1f, 0.36f}, {0.9f, 0.56f});
     auto* fieldBack = fieldArea->GetGameObject()->AddComponent<engine::Image>();
     fieldBack->color = kWhite;
     auto* field = fieldArea->GetGameObject()->AddComponent<framework::InputField>();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,9 @@ public:
     // Whether upright whole SVG pictures are drawn from rasters of their exact size in whole
     // pixels (the software renderer's blits).
     bool DrawsExactRasters() const { return softwareRasteriser_ && rectangleBlits_; }
+    // The whole pixels (SDL's: left, top, width, height) an upright quad is drawn on by those
+    // blits, rounded as they round them; nothing when the quad is turned or empty.
+    std::optional<glm::ivec4> WholePixelRect(const std::array<glm::vec2, 4>& corners) const;
 
     // Every frame first gathers what it would draw, call by call (pictures, places, colours,
     // clips), in a pass that draws nothing, and compares it with the last frame.

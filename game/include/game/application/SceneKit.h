@@ -58,6 +58,10 @@ public:
     // The dimming colour behind a window or pop-up.
     static constexpr glm::vec4 VeilColour{0.12f, 0.16f, 0.34f, 0.55f};
 
+    // A rectangle spanning the part of its parent between two anchors.
+    static engine::RectTransform* CreateArea(const std::string& name, engine::Transform* parent,
+                                             const glm::vec2& anchorMin,
+                                             const glm::vec2& anchorMax);
     // A rectangle whose pivot is its anchor.
     static engine::RectTransform* CreateRect(const std::string& name, engine::Transform* parent,
                                              const RectDef& def);
