@@ -41,28 +41,46 @@ void InitOggDecoding() {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
     // Headless runs open nothing until a clip needs decoding (see OpenDecoder).
-    if (!engine_.Config().headless) OpenDevice();
+    if (!engine_.Config().headless) deviceOpening_ = std::async(std::launch::async, OpenDevice);
 }
 
-AudioSystem::~AudioSystem() { CloseMixer(); }
+AudioSystem::~AudioSystem() {
+    AwaitDevice();
+    CloseMixer();
+}
 
 AudioSystem* AudioSystem::Current() {
     Engine* engine = Engine::Current();
     return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
-void AudioSystem::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("No sound device ({0}); the game runs silent", SDL_GetError());
+// Runs on a thread of its own and touches nothing but SDL's audio: SDL's audio and the mixer
+// are the thread's alone until it ends. Giving a driver back after it found no device can
+// take SDL a tenth of a second (ALSA's device-watching thread ends at its next look), so
+// that happens here too, not in the way of the window's first frame.
+AudioSystem::DeviceOpening AudioSystem::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.open = false, .failure = SDL_GetError()};
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kDeviceChunkSamples) != 0) {
+        DeviceOpening failed{.open = false, .failure = Mix_GetError()};
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return failed;
+    }
+    return {.open = true, .failure = {}};
+}
+
+bool AudioSystem::HasDevice() {
+    AwaitDevice();
+    return device_;
+}
+
+void AudioSystem::AwaitDevice() {
+    if (!deviceOpening_.valid()) return;
+    DeviceOpening opening = deviceOpening_.get();
+    if (!opening.open) {
+        Log::Warning("No sound device ({0}); the game runs silent", opening.failure);
         return;
     }
     audioSubsystem_ = true;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kDeviceChunkSamples) != 0) {
-        Log::Warning("No sound device ({0}); the game runs silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioSubsystem_ = false;
-        return;
-    }
     mixerOpen_ = true;
     device_ = true;
     InitOggDecoding();
@@ -72,6 +90,7 @@ void AudioSystem::OpenDevice() {
 }
 
 bool AudioSystem::EnsureMixer() {
+    AwaitDevice();
     if (mixerOpen_) return true;
     if (decoderFailed_) return false;
     if (OpenDecoder()) return true;
@@ -129,7 +148,10 @@ void AudioSystem::CloseMixer() {
     audioSubsystem_ = false;
 }
 
-int AudioSystem::ChannelCount() const { return device_ ? Mix_AllocateChannels(-1) : 0; }
+int AudioSystem::ChannelCount() {
+    AwaitDevice();
+    return device_ ? Mix_AllocateChannels(-1) : 0;
+}
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     return CachedClip(path, false);
@@ -243,6 +265,7 @@ void AudioSystem::UnloadUnusedClips() {
 
 void AudioSystem::SetListenerVolume(float volume) {
     listenerVolume_ = Clamp01(volume);
+    // While the device is still opening, it takes this volume once open.
     if (!device_) return;
     Mix_MasterVolume(ToMixVolume(listenerVolume_));
     // The master volume reaches the channels only; the music stream has a volume of its own.
@@ -291,6 +314,7 @@ int AudioSystem::FreeChannel() {
 VoiceId AudioSystem::StartVoice(std::shared_ptr<AudioClip> clip, bool loop, float volume,
                                 const std::string& sourceName) {
     if (!clip) return 0;
+    AwaitDevice();
     Voice voice{std::move(clip), sourceName, loop, Clamp01(volume)};
     const bool streamed = voice.clip->IsStreamed();
     if (device_ && streamed) {

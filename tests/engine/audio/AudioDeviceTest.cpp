@@ -181,6 +181,19 @@ TEST(AudioDevice, AStreamedClipPlaysOnTheMusicStream) {
     EXPECT_EQ(0u, window.Audio().StreamingVoice());
 }
 
+// The device opens on a thread of its own while the game starts: what is asked of the sound
+// meanwhile waits for it or is taken over once it is open.
+TEST(AudioDevice, WhatIsAskedWhileTheDeviceOpensHoldsOnceItIsOpen) {
+    WindowAudio window("dummy");
+    window.Audio().SetListenerVolume(0.5f);
+    auto* source = MakeSource("Early", AudioClip::Load("Sounds/Tone"), true);
+    source->Play();
+    ASSERT_TRUE(window.Audio().HasDevice()) << window.Logs().Dump();
+    EXPECT_EQ(64, Mix_MasterVolume(-1)) << "the listener's volume reaches the device";
+    EXPECT_EQ(1, Mix_Playing(-1)) << "the sound started while opening plays on the device";
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST(AudioDevice, WithoutAnyDriverTheGameRunsSilentlyOnTheRecordingBackend) {
     WindowAudio window("no-such-driver");
     ASSERT_FALSE(window.Get().Config().headless) << window.Logs().Dump();

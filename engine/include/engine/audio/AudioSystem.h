@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,8 +48,9 @@ public:
     // The audio system of the current engine, or nullptr.
     static AudioSystem* Current();
 
-    // False for the recording backend.
-    bool HasDevice() const { return device_; }
+    // False for the recording backend. The device opens on a thread of its own while the game
+    // starts; this, like everything that needs the device, waits for it to be open.
+    bool HasDevice();
     // The recording backend's log, oldest first. It holds at least the last kRecordKept events;
     // once twice that many are there the older half is dropped, so a long run does not grow.
     const std::vector<AudioRecord>& Record() const { return record_; }
@@ -60,7 +62,7 @@ public:
         playedClips_.clear();
     }
     // Mixing channels on the device; they grow when all are busy. 0 without a device.
-    int ChannelCount() const;
+    int ChannelCount();
 
     // See AudioClip::Load and AudioClip::FromBytes. A path that could not be loaded warns once
     // and gives nullptr from then on, until it is unloaded.
@@ -92,6 +94,12 @@ public:
     void EndFrame() override;
 
 private:
+    // What opening the sound device gave: open, or why not.
+    struct DeviceOpening {
+        bool open = false;
+        std::string failure{};
+    };
+
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         std::string source;
@@ -102,7 +110,9 @@ private:
         double pausedAt = -1;  // recording backend: game time it was paused; < 0: not paused
     };
 
-    void OpenDevice();
+    static DeviceOpening OpenDevice();
+    // Takes over the device the opening thread opened, or notes that there is none; once.
+    void AwaitDevice();
     bool EnsureMixer();
     bool OpenDecoder();
     void CloseMixer();
@@ -123,8 +133,9 @@ private:
     double Now() const;
 
     Engine& engine_;
-    bool device_ = false;     // mixing on a sound device
-    bool mixerOpen_ = false;  // Mix_OpenAudio succeeded (device or decoder)
+    std::future<DeviceOpening> deviceOpening_;  // valid until AwaitDevice took it over
+    bool device_ = false;                       // mixing on a sound device
+    bool mixerOpen_ = false;                    // Mix_OpenAudio succeeded (device or decoder)
     bool audioSubsystem_ = false;
     bool decoderFailed_ = false;  // tried once; not again
     float listenerVolume_ = 1.0f;
