@@ -133,6 +133,10 @@ bool AudioSystem::OpenDecoder() {
 
 void AudioSystem::CloseMixer() {
     if (mixerOpen_) {
+        // No decoding may outlast the mixer it decodes for, even for a clip held elsewhere.
+        for (const auto& decoding : decodingClips_)
+            if (auto clip = decoding.lock()) clip->AwaitDecoding();
+        decodingClips_.clear();
         Mix_HaltChannel(-1);
         EndStream();
         voices_.clear();
@@ -154,30 +158,35 @@ int AudioSystem::ChannelCount() {
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
-    return CachedClip(path, false);
+    return CachedClip(path, ClipReading::Decode);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClipInBackground(const std::string& path) {
+    return CachedClip(path, ClipReading::DecodeInBackground);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::StreamClip(const std::string& path) {
-    return CachedClip(path, true);
+    return CachedClip(path, ClipReading::Stream);
 }
 
-std::shared_ptr<AudioClip> AudioSystem::CachedClip(const std::string& path, bool streamed) {
+std::shared_ptr<AudioClip> AudioSystem::CachedClip(const std::string& path, ClipReading reading) {
     if (path.empty()) {
         Log::Warning("A sound was asked for with an empty path");
         return nullptr;
     }
+    const bool streamed = reading == ClipReading::Stream;
     auto& cache = streamed ? streamedClips_ : clips_;
     auto& failed = streamed ? failedStreams_ : failedClips_;
     if (auto cached = cache.find(path); cached != cache.end()) return cached->second;
     // A sound looked up at every press or count would otherwise warn every time.
     if (failed.contains(path)) return nullptr;
-    std::shared_ptr<AudioClip> clip = ReadClip(path, streamed);
+    std::shared_ptr<AudioClip> clip = ReadClip(path, reading);
     if (clip) cache[path] = clip;
     else failed.insert(path);
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path, bool streamed) {
+std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path, ClipReading reading) {
     std::string base = (engine_.Config().assetsDir / "Resources" / path).string();
     if (!EnsureMixer()) {
         Log::Warning("Sound '{0}' not loaded: sounds cannot be decoded", path);
@@ -191,7 +200,9 @@ std::shared_ptr<AudioClip> AudioSystem::ReadClip(const std::string& path, bool s
         SDL_RWops* data = SDL_RWFromFile(file.c_str(), "rb");
         if (!data) continue;
         found = true;
-        if (auto clip = streamed ? Measure(path, data, file) : Decode(path, data, file))
+        if (reading == ClipReading::DecodeInBackground) return DecodeInBackground(path, data);
+        if (auto clip = reading == ClipReading::Stream ? Measure(path, data, file)
+                                                       : Decode(path, data, file))
             return clip;
     }
     if (!found) Log::Warning("Sound '{0}' not found (no {1}.ogg or .wav)", path, base);
@@ -215,18 +226,37 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name, const void*
 
 std::shared_ptr<AudioClip> AudioSystem::Decode(std::string name, SDL_RWops* data,
                                                const std::string& from) {
-    // Reads WAV and Ogg Vorbis alike, and closes `data` either way.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(data, 1);
-    if (!chunk) {
-        Log::Warning("Sound '{0}' could not be decoded: {1}", from, Mix_GetError());
+    AudioClip::Decoded decoded = DecodeSound(data);
+    if (!decoded.chunk) {
+        Log::Warning("Sound '{0}' could not be decoded: {1}", from, decoded.failure);
         return nullptr;
     }
+    return std::make_shared<AudioClip>(std::move(name), decoded.chunk, decoded.frequency,
+                                       decoded.channels, decoded.bytesPerSample);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::DecodeInBackground(std::string name, SDL_RWops* data) {
+    auto clip = std::make_shared<AudioClip>(std::move(name),
+                                            std::async(std::launch::async, DecodeSound, data));
+    std::erase_if(decodingClips_, [](const auto& decoding) { return decoding.expired(); });
+    decodingClips_.push_back(clip);
+    return clip;
+}
+
+AudioClip::Decoded AudioSystem::DecodeSound(SDL_RWops* data) {
+    // Reads WAV and Ogg Vorbis alike, and closes `data` either way. SDL_mixer decodes into the
+    // open mixer's format without touching what it mixes, so this may run on any thread.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(data, 1);
+    if (!chunk) return {.failure = Mix_GetError()};
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_shared<AudioClip>(std::move(name), chunk, frequency, channels,
-                                       SDL_AUDIO_BITSIZE(format) / 8);
+    return {.chunk = chunk,
+            .frequency = frequency,
+            .channels = channels,
+            .bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8,
+            .failure = {}};
 }
 
 std::shared_ptr<AudioClip> AudioSystem::Measure(std::string name, SDL_RWops* data,

@@ -1,5 +1,6 @@
 #include "TownScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,14 +72,14 @@ std::string Numbered(const std::string& name, int number) {
 
 // A sound on an object of its own, so that one sound never cuts another short.
 library::SoundEffect* CreateSound(const std::string& name, engine::Transform* parent,
-                                  const std::string& clip, bool loop) {
+                                  std::shared_ptr<engine::AudioClip> clip, bool loop) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto* source = object->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->loop = loop;
     auto* sound = object->AddComponent<library::SoundEffect>();
     sound->mySource = source;
-    sound->clip = engine::AudioClip::Load(clip);
+    sound->clip = std::move(clip);
     return sound;
 }
 
@@ -182,10 +183,15 @@ void BuildTownScene(engine::Scene&) {
     }
 
     controller->ligtOff =
-        CreateSound("LightSwitch", scene.content, "Sounds/Effects/light_switch", false);
+        CreateSound("LightSwitch", scene.content,
+                    engine::AudioClip::Load("Sounds/Effects/light_switch"), false);
+    // Half a minute each: decoded while the page waits behind the loading view.
     controller->musicNight =
-        CreateSound("NightMusic", scene.content, "Sounds/Music/town_night", true);
-    controller->musicDay = CreateSound("DayMusic", scene.content, "Sounds/Music/town_day", true);
+        CreateSound("NightMusic", scene.content,
+                    engine::AudioClip::LoadInBackground("Sounds/Music/town_night"), true);
+    controller->musicDay =
+        CreateSound("DayMusic", scene.content,
+                    engine::AudioClip::LoadInBackground("Sounds/Music/town_day"), true);
     ActivitySceneKit::Finish(scene);
 }
 

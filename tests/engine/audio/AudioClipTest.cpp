@@ -1,3 +1,6 @@
+#include <SDL_mixer.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +129,45 @@ TEST_F(AudioTest, StreamedClipsKeepTheirFileAndHaveTheLengthsOfDecodedOnes) {
     EXPECT_EQ(1, engine.Logs().Count("Corrupt.ogg", LogLevel::Warning)) << engine.Logs().Dump();
 }
 
+// Decoded on a thread of its own, a clip is the one Load gives, with the same sound; a file
+// that cannot be decoded gives a silent clip and one warning, a missing one nullptr.
+TEST_F(AudioTest, ClipsDecodedInTheBackgroundAreLoadsClipsWithTheirSound) {
+    const ClipCase cases[] = {
+        {"Sounds/Beep", 0.25, "WAV"},
+        {"Sounds/Tone", 0.5, "Ogg Vorbis"},
+        {"Sounds/Both", 0.2, "the .ogg wins over the .wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto early = AudioClip::LoadInBackground(c.path);
+        ASSERT_NE(nullptr, early);
+        EXPECT_EQ(c.path, early->Name());
+        EXPECT_EQ(early, AudioClip::Load(c.path)) << "one cache for both";
+        EXPECT_NEAR(c.seconds, early->Length(), 0.002);
+        EXPECT_EQ(44100, early->Frequency());
+        EXPECT_NE(nullptr, early->Chunk());
+        EXPECT_FALSE(early->IsStreamed());
+    }
+    auto tone = AudioClip::LoadInBackground("Sounds/Tone");
+    Audio().UnloadClip("Sounds/Tone");
+    auto decoded = AudioClip::Load("Sounds/Tone");
+    ASSERT_NE(tone, decoded);
+    EXPECT_EQ(decoded->Samples(), tone->Samples());
+    EXPECT_EQ(0, std::memcmp(decoded->Chunk()->abuf, tone->Chunk()->abuf, decoded->Chunk()->alen))
+        << "the same samples as a clip decoded at once";
+    EXPECT_EQ(0, engine.Logs().Count("", LogLevel::Warning)) << engine.Logs().Dump();
+
+    auto* source = MakeSource("Counter", "Sounds/Beep");
+    source->clip = AudioClip::LoadInBackground("Sounds/Corrupt");
+    ASSERT_NE(nullptr, source->clip);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying()) << "silent, of no length";
+    EXPECT_EQ(0.0f, source->clip->Length());
+    EXPECT_EQ(1, engine.Logs().Count("Sounds/Corrupt", LogLevel::Warning)) << engine.Logs().Dump();
+    EXPECT_EQ(nullptr, AudioClip::LoadInBackground("Sounds/Missing"));
+    EXPECT_EQ(1, engine.Logs().Count("Sounds/Missing", LogLevel::Warning));
+}
+
 TEST_F(AudioTest, ClipsDecodeFromBytesInMemory) {
     std::vector<char> ogg = ReadFile(kSounds + "Tone.ogg");
     ASSERT_FALSE(ogg.empty());
@@ -177,9 +219,12 @@ TEST(AudioGameSounds, EverySoundOfTheGameDecodes) {
 // safe to release after the mixer has closed.
 TEST(AudioClipLifetime, AClipMayOutliveItsEngine) {
     std::shared_ptr<AudioClip> kept;
+    std::shared_ptr<AudioClip> decoding;
     {
         testkit::TestEngine engine({}, audiotest::FixtureConfig());
         engine.MakeScene();
+        // Still decoding, maybe, as the engine closes its mixer.
+        decoding = AudioClip::LoadInBackground("Sounds/Both");
         kept = AudioClip::Load("Sounds/Tone");
         ASSERT_NE(nullptr, kept);
         auto* source = GameObject::Create("Holder")->AddComponent<AudioSource>();
@@ -189,5 +234,7 @@ TEST(AudioClipLifetime, AClipMayOutliveItsEngine) {
         engine.Frames(2);
     }
     EXPECT_NEAR(0.5, kept->Length(), 0.002);
+    EXPECT_NEAR(0.2, decoding->Length(), 0.002);
     kept.reset();
+    decoding.reset();
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/EngineSystem.h"
 
 struct SDL_RWops;
@@ -17,7 +18,6 @@ struct _Mix_Music;
 
 namespace engine {
 
-class AudioClip;
 class Engine;
 
 enum class AudioEvent { Play, Stop, Volume };
@@ -68,6 +68,8 @@ public:
     // and gives nullptr from then on, until it is unloaded.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);
     std::shared_ptr<AudioClip> DecodeClip(std::string name, const void* data, size_t size);
+    // See AudioClip::LoadInBackground; cached with LoadClip's clips.
+    std::shared_ptr<AudioClip> LoadClipInBackground(const std::string& path);
     // See AudioClip::Stream; fails and caches as LoadClip does.
     std::shared_ptr<AudioClip> StreamClip(const std::string& path);
     // Forgets a cached clip (decoded or streamed), or that it failed to load; sources that hold
@@ -94,6 +96,8 @@ public:
     void EndFrame() override;
 
 private:
+    enum class ClipReading { Decode, DecodeInBackground, Stream };
+
     // What opening the sound device gave: open, or why not.
     struct DeviceOpening {
         bool open = false;
@@ -118,9 +122,11 @@ private:
     void CloseMixer();
     // The clip at a resource path, from its .ogg or else its .wav file; a warning and nullptr
     // when neither reads.
-    std::shared_ptr<AudioClip> ReadClip(const std::string& path, bool streamed);
-    std::shared_ptr<AudioClip> CachedClip(const std::string& path, bool streamed);
+    std::shared_ptr<AudioClip> ReadClip(const std::string& path, ClipReading reading);
+    std::shared_ptr<AudioClip> CachedClip(const std::string& path, ClipReading reading);
     std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* data, const std::string& from);
+    std::shared_ptr<AudioClip> DecodeInBackground(std::string name, SDL_RWops* data);
+    static AudioClip::Decoded DecodeSound(SDL_RWops* data);
     // A streamed clip of the file: opened once to check it and learn its length.
     std::shared_ptr<AudioClip> Measure(std::string name, SDL_RWops* data, const std::string& from);
     // Device: plays the voice's streamed clip from its file; false when it cannot.
@@ -144,6 +150,7 @@ private:
     std::vector<VoiceId> channelVoices_;  // device: the voice on each channel, 0 if none
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::string, std::shared_ptr<AudioClip>> streamedClips_;
+    std::vector<std::weak_ptr<AudioClip>> decodingClips_;  // clips decoded in the background
     std::set<std::string> failedClips_;    // paths whose load failed and was reported
     std::set<std::string> failedStreams_;  // the same for streamed clips
     _Mix_Music* stream_ = nullptr;         // device: the music stream playing streamVoice_
