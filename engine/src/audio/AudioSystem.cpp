@@ -39,10 +39,7 @@ void InitOggDecoding() {
 }
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-    // Headless runs open nothing until a clip needs decoding (see OpenDecoder).
-    if (!engine_.Config().headless) deviceOpening_ = std::async(std::launch::async, OpenDevice);
-}
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
 
 AudioSystem::~AudioSystem() {
     AwaitDevice();
@@ -66,6 +63,12 @@ AudioSystem::DeviceOpening AudioSystem::OpenDevice() {
         return failed;
     }
     return {.open = true, .failure = {}};
+}
+
+void AudioSystem::StartOpeningDevice() {
+    // Headless runs open nothing until a clip needs decoding (see OpenDecoder).
+    if (engine_.Config().headless) return;
+    deviceOpening_ = std::async(std::launch::async, OpenDevice);
 }
 
 bool AudioSystem::HasDevice() {

@@ -79,6 +79,8 @@ Engine::Engine(EngineConfig config, SceneRegistry registry, std::unique_ptr<Cloc
     AddSystem(std::make_unique<EventSystem>(*this));
     AddSystem(std::make_unique<Renderer>(*this));
     AddSystem(std::make_unique<PicturePreparer>(*this));
+    // Once the window is made (which changes SDL's hints).
+    GetSystem<AudioSystem>()->StartOpeningDevice();
 }
 
 Engine::~Engine() {

@@ -48,8 +48,13 @@ public:
     // The audio system of the current engine, or nullptr.
     static AudioSystem* Current();
 
-    // False for the recording backend. The device opens on a thread of its own while the game
-    // starts; this, like everything that needs the device, waits for it to be open.
+    // With a window, opens the sound device on a thread of its own, so that the game starts
+    // meanwhile. SDL's audio and the mixer are that thread's until it ends, and SDL's hints
+    // must not change while it runs (another thread reads them unguarded): the engine calls this
+    // once the window is made. Headless, nothing is opened.
+    void StartOpeningDevice();
+    // False for the recording backend. Like everything that needs the device, it waits for
+    // the opening to end.
     bool HasDevice();
     // The recording backend's log, oldest first. It holds at least the last kRecordKept events;
     // once twice that many are there the older half is dropped, so a long run does not grow.
