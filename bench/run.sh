@@ -51,14 +51,20 @@ fi
 
 if $window; then
   echo "== processor share of a still main menu in a window =="
-  # The figure is the time used between the 4th and the 14th second, over those 10 seconds.
-  cpu_seconds() {
-    /usr/bin/time -f "%U %S" "$game" --seconds "$1" --size 1280x720 --data-dir "$data" 2>&1 >/dev/null |
-      tail -1 | awk '{ print $1 + $2 }'
+  # The processor time (all threads) the game used between its 4th and 14th second, read from
+  # /proc in clock ticks, over those 10 seconds.
+  cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+  cpu_share() {
+    "$game" --seconds 16 --size 1280x720 --data-dir "$data" >/dev/null 2>&1 &
+    local pid=$! first
+    sleep 4
+    first="$(cpu_ticks "$pid")"
+    sleep 10
+    awk -v a="$first" -v b="$(cpu_ticks "$pid")" -v hz="$(getconf CLK_TCK)" \
+      'BEGIN { printf "%.2f\n", (b - a) / hz * 10 }'
+    wait "$pid"
   }
-  short="$(cpu_seconds 4)"
-  long="$(cpu_seconds 14)"
-  echo "main menu: $(awk -v a="$short" -v b="$long" 'BEGIN { printf "%.1f", (b - a) * 10 }') % of a core"
+  echo "main menu: $(repeat cpu_share | median) % of a core"
   unset DISPLAY
 fi
 

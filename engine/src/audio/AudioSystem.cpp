@@ -16,10 +16,11 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kDeviceChunkSamples = 1024;
-// The decode-only device never mixes anything audible. A short buffer keeps the
-// idle thread of SDL's dummy driver cheap to stop: closing it waits for about
-// two and a half buffers (64 ms at 1024 samples, 15 ms at 256).
-constexpr int kDecoderChunkSamples = 256;
+// The decode-only device never mixes anything audible, but SDL's dummy driver wakes its thread
+// once a buffer. Headless (tests start and stop many engines) a short buffer keeps it cheap to
+// stop: closing waits for about two and a half buffers (64 ms at 1024 samples, 15 ms at 256).
+// With a window (no sound card) it runs all session long and wakes less with the longer one.
+constexpr int kHeadlessDecoderChunkSamples = 256;
 constexpr int kInitialMixingChannels = 32;
 // A sound counts as over this close to its end, so float sums of frame times
 // do not keep it alive one frame too long.
@@ -124,7 +125,9 @@ bool AudioSystem::OpenDecoder() {
         CloseMixer();
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kDecoderChunkSamples) != 0) {
+    const int chunk =
+        engine_.Config().headless ? kHeadlessDecoderChunkSamples : kDeviceChunkSamples;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, chunk) != 0) {
         Log::Error("Sounds cannot be decoded: {0}", Mix_GetError());
         CloseMixer();
         return false;

@@ -19,6 +19,9 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+// A window whose picture stayed the same this many frames is looked at less often.
+constexpr int kFramesBeforeIdle = 60;
+constexpr double kIdleFrameSeconds = 1.0 / 30.0;
 
 std::filesystem::path DefaultDataDir() {
     char* path = SDL_GetPrefPath("CountAlong", "CountAlong");
@@ -288,7 +291,17 @@ void Engine::Frame() {
     CompactUpdates();
     gCurrent = previous;
 
-    clock_->WaitUntil(now + frameSeconds);
+    clock_->WaitUntil(now + FrameInterval(frameSeconds));
+}
+
+double Engine::FrameInterval(double frameSeconds) const {
+    // A still picture in a window is looked at 30 times a second, not 60: the game runs on (its
+    // timers, sounds and hints keep their time) for half the processor's work, and the first
+    // frame that changes a pixel brings the full rate back. A touch waits at most 1/30 s.
+    if (config_.headless) return frameSeconds;
+    const Renderer* renderer = GetSystem<Renderer>();
+    if (!renderer || renderer->UnchangedFrames() < kFramesBeforeIdle) return frameSeconds;
+    return std::max(frameSeconds, kIdleFrameSeconds);
 }
 
 void Engine::ProcessDestroys() {

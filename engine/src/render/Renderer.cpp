@@ -211,7 +211,11 @@ void Renderer::Render() {
     if (!device_) return;
     bool screenshotDue = !pendingShots_.empty() || periodicInterval_ > 0;
     GatherCalls();
-    if (skipUnchanged_ && !screenshotDue && damage_->Unchanged()) return;
+    if (skipUnchanged_ && !screenshotDue && damage_->Unchanged()) {
+        ++unchangedFrames_;
+        return;
+    }
+    unchangedFrames_ = 0;
     if (partialRedraw_ && !damage_->Whole()) {
         DrawChangedAreas();
     } else {

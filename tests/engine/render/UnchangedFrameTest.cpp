@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "testkit/TempDir.h"
 
 // With a window, a frame that would draw what the last one drew is neither drawn nor presented;
 // any change that alters a pixel draws again. The software renderer draws only around changes.
@@ -109,3 +114,54 @@ TEST_F(UnchangedFrameTest, HeadlessFramesAreAlwaysDrawnUnlessAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Jumps to every time the engine waits for, and notes how long each frame was given.
+class RecordingClock : public Clock {
+public:
+    explicit RecordingClock(std::vector<double>& intervals) : intervals_(intervals) {}
+    double Now() override { return now_; }
+    void WaitUntil(double seconds) override {
+        intervals_.push_back(seconds - now_);
+        now_ = std::max(now_, seconds);
+    }
+
+private:
+    std::vector<double>& intervals_;
+    double now_ = 0;
+};
+
+// The frame intervals of a still picture, 90 frames, then of one change after it.
+std::vector<double> IntervalsOfAStillPictureThenAChange(bool headless) {
+    testkit::TempDir folder;
+    EngineConfig config = Screen(200, 100);
+    config.headless = headless;
+    config.dataDir = folder.Path();
+    SceneRegistry registry;
+    registry.Register("Still", [](Scene&) { MakeImage(MakeCanvas(), {10, 10}, {50, 50}, kRed); });
+    std::vector<double> intervals;
+    Engine engine(config, std::move(registry), std::make_unique<RecordingClock>(intervals));
+    engine.GetSystem<Renderer>()->SetSkipUnchangedFrames(true);
+    engine.Scenes().LoadScene("Still");
+    engine.RunFrames(90);
+    FindObjectOfType<Image>()->color = kGreen;
+    engine.RunFrames(1);
+    return intervals;
+}
+
+}  // namespace
+
+// A window whose picture stays the same for a second is looked at 30 times a second instead of
+// 60; the frame that changes a pixel brings the full rate back. Headless time is never slowed.
+TEST(IdleFrameRateTest, AStillWindowIsLookedAtHalfAsOftenUntilAPixelChanges) {
+    const double full = 1.0 / 60, idle = 1.0 / 30;
+    std::vector<double> window = IntervalsOfAStillPictureThenAChange(false);
+    ASSERT_EQ(91u, window.size());
+    for (size_t frame = 0; frame < 60; ++frame) EXPECT_NEAR(full, window[frame], 1e-9) << frame;
+    for (size_t frame = 61; frame < 90; ++frame) EXPECT_NEAR(idle, window[frame], 1e-9) << frame;
+    EXPECT_NEAR(full, window[90], 1e-9) << "the changed frame";
+
+    for (double interval : IntervalsOfAStillPictureThenAChange(true))
+        EXPECT_NEAR(full, interval, 1e-9);
+}

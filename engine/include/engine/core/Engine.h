@@ -120,6 +120,8 @@ private:
     void FlushStarts();
     template <class Call>
     void ForEachUpdating(Call call);
+    // Seconds from one frame's start to the next.
+    double FrameInterval(double frameSeconds) const;
     void ProcessDestroys();
     void CompactUpdates();
 

@@ -104,6 +104,8 @@ public:
     // presented again (the default with a window; headless frames are always presented, for
     // screenshots).
     void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // Frames in a row skipped so as unchanged; 0 after a frame that was drawn.
+    int UnchangedFrames() const { return unchangedFrames_; }
     // Whether only the screen areas that changed are drawn again, the rest kept from the last
     // frame (the default with the software renderer, whose drawing stays in place between
     // frames). Off, every frame is drawn whole.
@@ -237,6 +239,7 @@ private:
     };
     std::unordered_map<RasterKey, ChosenRaster, RasterKeyHash> chosenRasters_;
     uint64_t presentedFrames_ = 0;
+    int unchangedFrames_ = 0;
     std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
     uint64_t nextWorldDrawer_ = 1;
 
