@@ -25,15 +25,17 @@ struct ClipCase {
     const char* what;
 };
 
+// The fixture sounds and their lengths.
+const ClipCase kFixtureClips[] = {
+    {"Sounds/Beep", 0.25, "WAV, 44100 Hz mono"},
+    {"Sounds/Tone", 0.5, "Ogg Vorbis, 22050 Hz stereo"},
+    {"Sounds/Both", 0.2, "the .ogg (0.2 s) wins over the .wav (0.1 s)"},
+};
+
 }  // namespace
 
 TEST_F(AudioTest, ClipsDecodeWavAndOggHeadlessWithTheirLengths) {
-    const ClipCase cases[] = {
-        {"Sounds/Beep", 0.25, "WAV, 44100 Hz mono"},
-        {"Sounds/Tone", 0.5, "Ogg Vorbis, 22050 Hz stereo"},
-        {"Sounds/Both", 0.2, "the .ogg (0.2 s) wins over the .wav (0.1 s)"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFixtureClips) {
         SCOPED_TRACE(c.what);
         auto clip = AudioClip::Load(c.path);
         ASSERT_NE(nullptr, clip);
@@ -93,12 +95,7 @@ TEST_F(AudioTest, MissingOrBrokenClipsWarnOnceAndGiveNull) {
 // A streamed clip is left in its file; it is measured as a decoded one is, and is a clip of
 // its own beside the decoded one of the same path.
 TEST_F(AudioTest, StreamedClipsKeepTheirFileAndHaveTheLengthsOfDecodedOnes) {
-    const ClipCase cases[] = {
-        {"Sounds/Beep", 0.25, "WAV"},
-        {"Sounds/Tone", 0.5, "Ogg Vorbis"},
-        {"Sounds/Both", 0.2, "the .ogg wins over the .wav"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFixtureClips) {
         SCOPED_TRACE(c.what);
         auto streamed = AudioClip::Stream(c.path);
         auto decoded = AudioClip::Load(c.path);
@@ -132,12 +129,7 @@ TEST_F(AudioTest, StreamedClipsKeepTheirFileAndHaveTheLengthsOfDecodedOnes) {
 // Decoded on a thread of its own, a clip is the one Load gives, with the same sound; a file
 // that cannot be decoded gives a silent clip and one warning, a missing one nullptr.
 TEST_F(AudioTest, ClipsDecodedInTheBackgroundAreLoadsClipsWithTheirSound) {
-    const ClipCase cases[] = {
-        {"Sounds/Beep", 0.25, "WAV"},
-        {"Sounds/Tone", 0.5, "Ogg Vorbis"},
-        {"Sounds/Both", 0.2, "the .ogg wins over the .wav"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFixtureClips) {
         SCOPED_TRACE(c.what);
         auto early = AudioClip::LoadInBackground(c.path);
         ASSERT_NE(nullptr, early);
