@@ -11,11 +11,11 @@ namespace library {
 // In-place shuffling and random picks over lists.
 class ListExtendedMethods {
 public:
-    // A Fisher-Yates shuffle from the end, with a freshly seeded generator each time.
+    // A Fisher-Yates shuffle from the end, drawing from the shared generator: a new order every
+    // time, and the same orders again in a session run with a fixed seed.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        RandomGenerator fresh;
-        Shuffle(list, fresh);
+        Shuffle(list, RandomGenerator::Shared());
     }
     template <class T>
     static void Shuffle(std::vector<T>& list, RandomGenerator& random) {
