@@ -341,13 +341,15 @@ const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float sca
                                                      const glm::vec4& onScreen) {
     RasterKey key{texture.Serial(), scale, drawnPixels, onScreen};
     auto found = chosenRasters_.find(key);
-    if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.raster)) {
+    if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.rasterId)) {
         Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
-        ChosenRaster chosen{part.texture, part.rasterSize, part.origin, texture.IsOpaque()};
+        ChosenRaster chosen{part.texture, part.rasterSize, part.origin, texture.IsOpaque(),
+                            part.rasterId};
         found = chosenRasters_.insert_or_assign(key, chosen).first;
     }
     const ChosenRaster& chosen = found->second;
     Sign(&chosen.raster, sizeof chosen.raster);
+    Sign(&chosen.rasterId, sizeof chosen.rasterId);
     Sign(&chosen.rasterSize, sizeof chosen.rasterSize);
     Sign(&chosen.origin, sizeof chosen.origin);
     Sign(&chosen.opaque, sizeof chosen.opaque);
@@ -358,11 +360,11 @@ Renderer::ChosenRaster Renderer::RasterFor(Texture& texture, float scale, glm::i
                                            const glm::vec4& onScreen) {
     auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels, onScreen});
     // A raster let go since it was picked is picked again.
-    if (found != chosenRasters_.end() && texture.HoldsRaster(found->second.raster)) {
+    if (found != chosenRasters_.end() && texture.HoldsRaster(found->second.rasterId)) {
         return found->second;
     }
     Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
-    return {part.texture, part.rasterSize, part.origin, texture.IsOpaque()};
+    return {part.texture, part.rasterSize, part.origin, texture.IsOpaque(), part.rasterId};
 }
 
 glm::vec4 Renderer::OnScreen(const SDL_FRect& target, const glm::vec4& uvRect,

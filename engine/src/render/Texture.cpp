@@ -363,7 +363,7 @@ bool Texture::UploadExpectedRaster(Renderer& renderer) {
             kCroppedFrom;
         const glm::ivec4 held =
             large ? expected.onScreen.value_or(Whole(expected.size)) : Whole(expected.size);
-        Raster raster{0, false, nullptr, expected.size, 0, false, expected.size, held};
+        Raster raster{0, false, nullptr, expected.size, 0, false, expected.size, held, 0};
         UploadRaster(device.get(), pixels.get(), held, raster);
         expected.texture = raster.texture;
         expected.made = raster.made;
@@ -492,9 +492,9 @@ Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixe
                       cropping_ && large ? needed : Whole(drawnPixels));
 }
 
-bool Texture::HoldsRaster(const SDL_Texture* raster) const {
+bool Texture::HoldsRaster(uint64_t rasterId) const {
     return std::any_of(rasters_.begin(), rasters_.end(),
-                       [&](const Raster& held) { return held.texture == raster; });
+                       [&](const Raster& held) { return held.id == rasterId; });
 }
 
 void Texture::NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame) {
@@ -518,24 +518,25 @@ Texture::Part Texture::HandOut(Raster& raster) {
     raster.lastUse = useCounter_;
     lastRasterSize_ = raster.size;
     opaque_ = raster.opaque;
-    return {raster.texture, raster.made, {raster.held.x, raster.held.y}};
+    return {raster.texture, raster.made, {raster.held.x, raster.held.y}, raster.id};
 }
 
 Texture::Part Texture::AcquireRaster(SDL_Renderer* device) {
     const glm::ivec2 size{width_, height_};
-    if (!rasters_.empty()) return {rasters_.front().texture, size, {0, 0}};
+    if (!rasters_.empty()) return {rasters_.front().texture, size, {0, 0}, rasters_.front().id};
     if (!pixels_ && !bytes_.empty()) pixels_ = Decode(bytes_);
     if (!pixels_) return {};
     SDL_Texture* texture = Upload(device, pixels_, Whole(size));
     if (!texture) return {};
-    rasters_.push_back({0, false, texture, size, useCounter_, opaque_, size, Whole(size)});
+    rasters_.push_back(
+        {0, false, texture, size, useCounter_, opaque_, size, Whole(size), ++lastRasterId_});
     lastRasterSize_ = size;
     // Pixels that can be decoded again need not stay in memory next to the uploaded copy.
     if (!bytes_.empty()) {
         SDL_FreeSurface(pixels_);
         pixels_ = nullptr;
     }
-    return {texture, size, {0, 0}};
+    return {texture, size, {0, 0}, rasters_.back().id};
 }
 
 float Texture::WantedScale(float scale, int maxSize) const {
@@ -590,7 +591,7 @@ Texture::Raster* Texture::MakeVectorRaster(SDL_Renderer* device, int step, int m
 
 Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int step, bool exact,
                                      const glm::ivec4& held) {
-    Raster raster{step, exact, nullptr, size, useCounter_, false, size, Whole(size)};
+    Raster raster{step, exact, nullptr, size, useCounter_, false, size, Whole(size), 0};
     if (!TakeExpectedRaster(device, held, raster)) {
         Pixels surface = RasteriseSvg(bytes_, size);
         if (!surface) {
@@ -602,13 +603,17 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         UploadRaster(device, surface.get(), held, raster);
     }
     if (!raster.texture) return nullptr;
-    if (rasters_.size() >= kMaxRasters) {
+    const size_t bytes = static_cast<size_t>(raster.held.z - raster.held.x) *
+                         static_cast<size_t>(raster.held.w - raster.held.y) * 4;
+    while (rasters_.size() >= kMaxSmallRasters ||
+           (rasters_.size() >= kMaxRasters && RasterBytes() + bytes > kSmallRasterBytes)) {
         auto oldest = std::min_element(
             rasters_.begin(), rasters_.end(),
             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
         SDL_DestroyTexture(oldest->texture);
         rasters_.erase(oldest);
     }
+    raster.id = ++lastRasterId_;
     rasters_.push_back(raster);
     return &rasters_.back();
 }

@@ -263,3 +263,43 @@ TEST_F(ResourcesTest, SoftEdgesDoNotDarkenWhenAPictureIsStretched) {
 }
 
 }  // namespace
+
+// A picture drawn at more sizes than it keeps rasters for makes and lets go of rasters every
+// frame, and a raster made later may get the address of one let go. Each drawing still uses a
+// raster of its own size: the still drawings keep their look in every frame.
+TEST_F(ResourcesTest, DrawingsOfOnePictureAtManySizesKeepTheirLook) {
+    auto rocket = Resources::LoadSprite("Showcase/rocket");
+    ASSERT_TRUE(rocket);
+    GameObject* canvas = MakeCanvas();
+    const glm::vec2 sizes[] = {{30, 40}, {31, 40}, {30, 41}, {31, 41}, {29, 40}};
+    float x = 0;
+    for (glm::vec2 size : sizes) {
+        MakeImage(canvas, {x, 0}, size, glm::vec4(1))->sprite = rocket;
+        x += 32;
+    }
+    // Two changes far apart each frame: the frame is drawn again in two areas.
+    Image* left = MakeImage(canvas, {0, 70}, {10, 10}, kRed);
+    Image* right = MakeImage(canvas, {180, 70}, {10, 10}, kRed);
+    // The still drawings: 160 pixels wide, the bottom 41 rows.
+    auto stillPart = [&] {
+        Frame frame = DrawFrame(engine);
+        std::vector<int> pixels;
+        for (int row = 59; row < 100; ++row) {
+            for (int column = 0; column < 160; ++column) {
+                Rgba pixel = PixelAt(frame, column, row);
+                pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+            }
+        }
+        return pixels;
+    };
+    // Once the sizes have stayed a frame each has a raster of its own.
+    engine.Frames(2);
+    const std::vector<int> first = stillPart();
+    for (int frame = 0; frame < 30; ++frame) {
+        left->color = frame % 2 ? kRed : kGreen;
+        right->color = frame % 2 ? kGreen : kBlue;
+        ASSERT_TRUE(first == stillPart()) << "frame " << frame;
+    }
+    EXPECT_GE(rocket->GetTexture()->RasterCount(), std::size(sizes))
+        << "small, each size keeps its raster instead of making it again every frame";
+}

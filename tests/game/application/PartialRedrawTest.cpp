@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, PartialRedrawTest,
                                            Restless{13, 20, 12}, Restless{21, 14, 10},
                                            Restless{17, 18, 10}, Restless{23, 10, 10},
                                            Restless{2, 5, 12}, Restless{6, 9, 10},
-                                           Restless{7, 16, 10}, Restless{12, 19, 10}),
+                                           Restless{7, 16, 10}, Restless{12, 19, 10},
+                                           Restless{9, 3, 10}, Restless{4, 12, 10}),
                          [](const auto& info) {
                              return "seed" + std::to_string(info.param.seed) + "_activity" +
                                     std::to_string(info.param.activity);

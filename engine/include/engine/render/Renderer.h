@@ -158,6 +158,7 @@ private:
         glm::ivec2 rasterSize{0};  // of the whole raster, of which `raster` may hold a part
         glm::ivec2 origin{0};      // where that part starts in it
         bool opaque = false;
+        uint64_t rasterId = 0;  // the picture's own name for the raster (Texture::HoldsRaster)
     };
     // `onScreen`: the part of the picture the screen shows (fractions: left, top, right,
     // bottom), which is all a large raster needs to hold.

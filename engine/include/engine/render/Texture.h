@@ -50,8 +50,12 @@ public:
     // The bytes of pixels the rasters hold (a raster may hold only the part that was on screen).
     size_t RasterBytes() const;
 
-    // At most this many SVG rasters are kept per texture.
+    // At most this many SVG rasters are kept per texture, or while all of them together hold
+    // no more than kSmallRasterBytes, up to kMaxSmallRasters: rounding draws one small picture
+    // at sizes a pixel apart here and there, which would else be made again every frame.
     static constexpr size_t kMaxRasters = 3;
+    static constexpr size_t kMaxSmallRasters = 8;
+    static constexpr size_t kSmallRasterBytes = 1 << 20;
 
     // SVG pixels at exactly `size`, as drawing makes them; nullptr when they cannot be made (the
     // reason is in IMG_GetError). Touches no texture, so any thread may call it.
@@ -90,14 +94,16 @@ private:
     // drawn: a size drawn in two frames running gets a raster of exactly that size. The rule
     // goes by frames, not by calls, so it holds whichever calls are drawn again.
     void NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame);
-    // Whether `raster` is one this picture still holds.
-    bool HoldsRaster(const SDL_Texture* raster) const;
+    // Whether the raster of this id (Part::rasterId) is one this picture still holds. (An SDL
+    // texture's address says less: a raster made after another was let go may get its address.)
+    bool HoldsRaster(uint64_t rasterId) const;
 
     // An SDL texture that holds the part of a raster of `rasterSize` pixels from `origin` on.
     struct Part {
         SDL_Texture* texture = nullptr;
         glm::ivec2 rasterSize{0};
         glm::ivec2 origin{0};
+        uint64_t rasterId = 0;  // of this picture's raster that `texture` is; 0 for none
     };
     // As Acquire, for a picture of which only `onScreen` can be seen (fractions of its width
     // and height from its top-left corner: left, top, right, bottom). A raster of the drawn size
@@ -117,6 +123,7 @@ private:
         // right, bottom pixels).
         glm::ivec2 made{0};
         glm::ivec4 held{0};
+        uint64_t id = 0;  // given when it is kept, never given again by this picture
     };
     Texture(std::string name, bool vector, int width, int height);
 
@@ -157,6 +164,7 @@ private:
     SDL_Surface* pixels_ = nullptr;
     std::weak_ptr<SDL_Renderer> device_;
     std::vector<Raster> rasters_;
+    uint64_t lastRasterId_ = 0;
     struct Expected {
         glm::ivec2 size{0};
         std::shared_future<Pixels> pixels;
