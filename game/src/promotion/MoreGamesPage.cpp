@@ -24,8 +24,11 @@ const std::string kIcons = "Graphics/MoreGames/";
 const glm::vec4 kOutline{0.24f, 0.17f, 0.12f, 1.0f};
 const glm::vec4 kVeil{0.16f, 0.17f, 0.22f, 0.5f};
 constexpr float kIconSize = 160.0f;
-// The row starts right of the hub's button.
-constexpr float kRowShift = 95.0f;
+// The hub's button, then the row of the catalogue's five places (two related apps, a free place,
+// two others), one spacing apart and centred on the board as a whole.
+constexpr float kItemSpacing = 205.0f;
+constexpr float kHubX = -2.5f * kItemSpacing;
+constexpr float kRowShift = 0.5f * kItemSpacing;
 // Every icon the catalogue may name.
 const char* const kIconNames[] = {"count_along", "kite_box",   "shape_garden",
                                   "paint_pond",  "sound_farm", "star_puzzle"};
@@ -66,7 +69,7 @@ engine::GameObject* BuildPage() {
     canvas->scaleFactor = SceneKit::CanvasScaleFactor();
     auto* page = root->AddComponent<framework::UIMoreGames>();
     page->ItemTemplate = MoreGamesPage::ItemTemplate();
-    page->ItemSpacing = 215.0f;
+    page->ItemSpacing = kItemSpacing;
     for (const char* icon : kIconNames)
         page->Icons.push_back(engine::Resources::LoadSprite(kIcons + icon));
 
@@ -76,7 +79,7 @@ engine::GameObject* BuildPage() {
         "Board", root->GetTransform(), {.picture = kMenu + "popup_panel", .size = {1360, 560}});
     engine::Transform* boardRect = board->GetTransform();
     page->HubButton = BuildApp("HubButton", boardRect)->GetComponent<framework::UIMoreGamesItem>();
-    static_cast<engine::RectTransform*>(page->HubButton->GetTransform())->anchoredPosition = {-510,
+    static_cast<engine::RectTransform*>(page->HubButton->GetTransform())->anchoredPosition = {kHubX,
                                                                                               0};
     engine::RectTransform* items = SceneKit::CreateRect(
         "ItemsList", boardRect, {.position = {kRowShift, 0}, .size = {1000, 250}});
