@@ -29,6 +29,24 @@ int WorkerThreads() {
     return std::clamp(cores - 1, 1, 2);
 }
 
+// Lets go of the rasters of the pictures under `object` not drawn since frame `shownSince`,
+// except those of `kept`.
+void ReleasePictures(GameObject& object, uint64_t shownSince,
+                     const std::vector<const Texture*>& kept) {
+    for (const auto& component : object.Components()) {
+        auto* image = dynamic_cast<Image*>(component.get());
+        if (!image || !image->sprite) continue;
+        const std::shared_ptr<Texture>& texture = image->sprite->GetTexture();
+        if (texture && texture->LastDrawnFrame() < shownSince &&
+            std::find(kept.begin(), kept.end(), texture.get()) == kept.end()) {
+            texture->ReleaseRasters();
+        }
+    }
+    for (const auto& child : object.Children()) {
+        if (!child->IsDestroyed()) ReleasePictures(*child, shownSince, kept);
+    }
+}
+
 bool WholePicture(const Sprite& sprite) {
     glm::vec4 uv = sprite.UvRect();
     return std::abs(std::abs(uv.z - uv.x) - 1.0f) < 1e-4f &&
@@ -57,6 +75,7 @@ PicturePreparer::PicturePreparer(Engine& engine) : engine_(engine) {}
 PicturePreparer::~PicturePreparer() = default;
 
 void PicturePreparer::Prepare(GameObject& root) {
+    std::erase_if(hidden_, [&](const Hidden& hidden) { return hidden.root.Get() == &root; });
     if (root.IsDestroyed()) return;
     PrepareObject(root, root, 1.0f, false);
 }
@@ -127,7 +146,36 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     planned_.push_back({texture, Ref<GameObject>(&root)});
 }
 
+void PicturePreparer::ReleaseWhenHidden(GameObject& root) {
+    std::erase_if(hidden_, [&](const Hidden& hidden) { return hidden.root.Get() == &root; });
+    hidden_.push_back({Ref<GameObject>(&root), Time::FrameCount()});
+}
+
 void PicturePreparer::BeginFrame() {
+    ReleaseHidden();
+    UploadMade();
+}
+
+void PicturePreparer::ReleaseHidden() {
+    const uint64_t frame = Time::FrameCount();
+    std::erase_if(hidden_, [&](const Hidden& hidden) {
+        if (!hidden.root) return true;
+        // It may have been hidden after its last drawing in the frame it was hidden in: what the
+        // whole frame after that drew is shown elsewhere.
+        const uint64_t firstWithout = hidden.frame + 1;
+        if (frame <= firstWithout) return false;
+        // Pictures made ahead for another page stay for it.
+        std::vector<const Texture*> kept;
+        for (const auto& planned : planned_) {
+            auto texture = planned.texture.lock();
+            if (texture && planned.root.Get() != hidden.root.Get()) kept.push_back(texture.get());
+        }
+        ReleasePictures(*hidden.root, firstWithout, kept);
+        return true;
+    });
+}
+
+void PicturePreparer::UploadMade() {
     if (planned_.empty()) return;
     auto* renderer = engine_.GetSystem<Renderer>();
     using Clock = std::chrono::steady_clock;

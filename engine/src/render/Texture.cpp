@@ -390,6 +390,11 @@ void Texture::DropExpectedRasters() {
     expected_.clear();
 }
 
+void Texture::ReleaseRasters() {
+    DropExpectedRasters();
+    DropRasters();
+}
+
 bool Texture::TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, Raster& raster) {
     auto found = std::find_if(expected_.begin(), expected_.end(), [&](const Expected& expected) {
         return expected.size == raster.size;

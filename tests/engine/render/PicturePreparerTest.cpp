@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -180,6 +181,71 @@ TEST(PicturePreparerTest, APageGivenUpLetsGoOfItsPicturesAndTheEngineEndsWhileTh
     again->allowSceneActivation = false;
     engine.Frames(1);
     EXPECT_EQ(6u, preparer->Waiting());
+}
+
+// A view hidden between page switches lets go of its pictures once a frame has been drawn
+// without it, but not of one that frame drew elsewhere too. Made again ahead, it draws what it
+// drew before, whether the workers are done when it is shown again or not.
+TEST(PicturePreparerTest, AHiddenViewLetsGoOfItsPicturesAndDrawsTheSameOnceMadeAgain) {
+    for (bool workersDone : {true, false}) {
+        SCOPED_TRACE(workersDone ? "made before it is shown" : "shown at once");
+        testkit::TestEngine engine({}, rendertest::Screen(kWidth, kHeight));
+        engine.MakeScene();
+        GameObject* canvas = rendertest::MakeCanvas();
+        GameObject* view = GameObject::CreateUI("View", canvas->GetTransform());
+        rendertest::PlaceRect(view, {0, 0}, {kWidth, kHeight});
+        auto plain = SvgImage(view, "Plain", {10, 10}, {80, 60})->sprite->GetTexture();
+        auto fractional = SvgImage(view, "Fractional", {100.4f, 20.6f}, {57.3f, 41.8f}, "#30a040")
+                              ->sprite->GetTexture();
+        Image* elsewhere = SvgImage(canvas, "Elsewhere", {200, 120}, {60, 50}, "#3050e0");
+        rendertest::MakeImage(view, {120, 120}, {60, 50}, {1, 1, 1, 1}, "Shared")->sprite =
+            elsewhere->sprite;
+        auto shared = elsewhere->sprite->GetTexture();
+        const Frame before = rendertest::DrawFrame(engine);
+        ASSERT_EQ(1u, plain->RasterCount());
+
+        auto* preparer = engine->GetSystem<PicturePreparer>();
+        view->SetActive(false);
+        preparer->ReleaseWhenHidden(*view);
+        engine.Frames(1);
+        EXPECT_EQ(1u, plain->RasterCount()) << "let go of before a frame was drawn without it";
+        engine.Frames(1);
+        EXPECT_EQ(0u, plain->RasterCount());
+        EXPECT_EQ(0u, fractional->RasterCount());
+        EXPECT_EQ(1u, shared->RasterCount()) << "a picture still shown elsewhere is kept";
+        const Frame hidden = rendertest::DrawFrame(engine);
+        EXPECT_FALSE(before.rgba == hidden.rgba);
+
+        preparer->Prepare(*view);
+        EXPECT_EQ(1u, plain->ExpectedRasterCount());
+        EXPECT_EQ(1u, fractional->ExpectedRasterCount());
+        if (workersDone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            engine.Frames(1);  // uploads them ahead
+        }
+        view->SetActive(true);
+        const Frame after = rendertest::DrawFrame(engine);
+        ASSERT_EQ(before.rgba.size(), after.rgba.size());
+        EXPECT_TRUE(before.rgba == after.rgba) << "the view made again looks different";
+        EXPECT_EQ(0u, plain->ExpectedRasterCount()) << "drawn from what was made ahead";
+        EXPECT_EQ(1u, plain->RasterCount());
+    }
+}
+
+// Preparing a view again before it has let go of its pictures keeps them.
+TEST(PicturePreparerTest, AViewPreparedAgainSoonAfterHidingKeepsItsPictures) {
+    testkit::TestEngine engine({}, rendertest::Screen(kWidth, kHeight));
+    engine.MakeScene();
+    GameObject* view = rendertest::MakeCanvas();
+    auto plain = SvgImage(view, "Plain", {10, 10}, {80, 60})->sprite->GetTexture();
+    rendertest::DrawFrame(engine);
+    auto* preparer = engine->GetSystem<PicturePreparer>();
+    view->SetActive(false);
+    preparer->ReleaseWhenHidden(*view);
+    preparer->Prepare(*view);
+    engine.Frames(3);
+    EXPECT_EQ(1u, plain->RasterCount());
+    EXPECT_EQ(0u, plain->ExpectedRasterCount()) << "held already, nothing is made again";
 }
 
 // With a render target drawn by the software renderer's blits: the picture drawn at `size`.

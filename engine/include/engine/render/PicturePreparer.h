@@ -36,8 +36,12 @@ public:
     // within a few frames are dropped (its pictures hidden as it wakes, say). Those of a root
     // never announced are kept until drawn, or until the root is destroyed.
     void SwitchedOn(GameObject& root);
+    // `root` is hidden now and is not shown again soon: once a frame has been drawn without it,
+    // the pictures of its subtree (switched on or off) let go of their rasters, except those
+    // that frame drew elsewhere. Preparing `root` before then keeps them.
+    void ReleaseWhenHidden(GameObject& root);
     // Uploads the rasters made meanwhile, within a small share of the frame, and forgets those
-    // that drawing took or passed by.
+    // that drawing took or passed by; lets go of the rasters of roots hidden.
     void BeginFrame() override;
 
     // Pictures with rasters foreseen and not yet taken or dropped.
@@ -52,6 +56,12 @@ private:
         Ref<GameObject> root;
         uint64_t deadline = UINT64_MAX;
     };
+    struct Hidden {
+        Ref<GameObject> root;
+        uint64_t frame = 0;  // when it was hidden
+    };
+    void UploadMade();
+    void ReleaseHidden();
     // `clipped`: inside a mask or a scrolling view.
     void PrepareObject(GameObject& root, GameObject& object, float alpha, bool clipped);
     void Foresee(GameObject& root, const std::shared_ptr<Texture>& texture,
@@ -60,6 +70,7 @@ private:
     Engine& engine_;
     std::unique_ptr<RasterWorker> worker_;
     std::vector<Planned> planned_;
+    std::vector<Hidden> hidden_;
 };
 
 }  // namespace engine

@@ -74,6 +74,10 @@ public:
     // Forgets the expected rasters not taken yet.
     void DropExpectedRasters();
     size_t ExpectedRasterCount() const { return expected_.size(); }
+    // Lets go of every raster, held or expected; the next drawing makes what it needs again.
+    void ReleaseRasters();
+    // The frame (Time::FrameCount) in which drawing last chose a raster of it; 0 before.
+    uint64_t LastDrawnFrame() const { return lastDrawnFrame_; }
 
 private:
     friend class Renderer;  // draws with the SDL texture
@@ -92,6 +96,7 @@ private:
     void NoteDrawnSize(glm::ivec2 drawnPixels, uint64_t frame);
     // Whether `raster` is one this picture still holds.
     bool HoldsRaster(const SDL_Texture* raster) const;
+    void NoteDrawn(uint64_t frame) { lastDrawnFrame_ = frame; }
 
     // An SDL texture that holds the part of a raster of `rasterSize` pixels from `origin` on.
     struct Part {
@@ -170,6 +175,7 @@ private:
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
     uint64_t notedFrame_ = 0;
+    uint64_t lastDrawnFrame_ = 0;
     std::vector<glm::ivec2> sizesThisFrame_;
     std::vector<glm::ivec2> sizesLastFrame_;
     bool opaque_ = false;
