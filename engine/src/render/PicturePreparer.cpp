@@ -142,6 +142,7 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
     auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
     if (part.z <= part.x) part = {0, 0, size.x, size.y};
+    texture->ReserveUpload(*renderer, size, part);
     texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size), part);
     planned_.push_back({texture, Ref<GameObject>(&root)});
 }
