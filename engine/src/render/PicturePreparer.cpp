@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 // Uploads stop for the frame once they have taken this long (after the first).
 constexpr double kUploadMillisecondsPerFrame = 3.0;
+// So do the pictures sent to the workers (the texture of a large one is made meanwhile).
+constexpr double kSendMillisecondsPerFrame = 2.0;
 
 // Two threads make a page's pictures within the loading view's pause even on a slow machine;
 // each more would keep its own malloc arena for little gain.
@@ -123,6 +125,10 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     // The first image met here is the first drawn, and the size drawing makes a picture's first
     // raster at follows from where that one lands.
     if (texture->RasterCount() > 0 || texture->ExpectedRasterCount() > 0) return;
+    if (std::any_of(planned_.begin(), planned_.end(),
+                    [&](const Planned& planned) { return planned.texture.lock() == texture; })) {
+        return;
+    }
     const int maxSize = renderer->MaxTextureSize();
     // The software renderer's blits draw an upright picture from a raster of its whole pixels;
     // anything else is drawn from a raster of a step near its scale.
@@ -139,12 +145,8 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
         size = texture->FirstStepRasterSize(Renderer::DrawnScale(corners, native), maxSize);
     }
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) return;
-    if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
-    auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
     if (part.z <= part.x) part = {0, 0, size.x, size.y};
-    texture->ReserveUpload(*renderer, size, part);
-    texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size), part);
-    planned_.push_back({texture, Ref<GameObject>(&root)});
+    planned_.push_back({texture, Ref<GameObject>(&root), UINT64_MAX, size, part});
 }
 
 void PicturePreparer::ReleaseWhenHidden(GameObject& root) {
@@ -154,7 +156,32 @@ void PicturePreparer::ReleaseWhenHidden(GameObject& root) {
 
 void PicturePreparer::BeginFrame() {
     ReleaseHidden();
+    SendPlanned();
     UploadMade();
+}
+
+void PicturePreparer::SendPlanned() {
+    auto* renderer = engine_.GetSystem<Renderer>();
+    if (!renderer) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    bool sentOne = false;
+    for (auto& planned : planned_) {
+        std::shared_ptr<Texture> texture = planned.texture.lock();
+        if (planned.sent || !texture || !planned.root || texture->RasterCount() > 0) continue;
+        if (sentOne && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >=
+                           kSendMillisecondsPerFrame) {
+            return;
+        }
+        // Its texture before its pixels: then the two are never both wholly in memory.
+        texture->ReserveUpload(*renderer, planned.size, planned.part);
+        if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
+        auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
+        texture->ExpectRaster(planned.size, worker_->Rasterise(std::move(source), planned.size),
+                              planned.part);
+        planned.sent = true;
+        sentOne = true;
+    }
 }
 
 void PicturePreparer::ReleaseHidden() {
@@ -185,6 +212,11 @@ void PicturePreparer::UploadMade() {
     const uint64_t frame = Time::FrameCount();
     std::erase_if(planned_, [&](Planned& planned) {
         std::shared_ptr<Texture> texture = planned.texture.lock();
+        if (!planned.sent) {
+            // Drawn before it was sent, or never to be shown.
+            return !texture || texture->RasterCount() > 0 || frame > planned.deadline ||
+                   !planned.root;
+        }
         if (!texture || texture->ExpectedRasterCount() == 0) return true;
         // Drawn at another size than foreseen, not drawn when shown, or never to be shown.
         if (texture->RasterCount() > 0 || frame > planned.deadline || !planned.root) {

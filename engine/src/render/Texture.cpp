@@ -150,7 +150,7 @@ bool HasSize(SDL_Texture* texture, int width, int height) {
 // The software renderer keeps a streaming texture's pixels in memory and hands them out to
 // be written: the part is converted straight into them, with no copy in between; into `into`
 // when it is given and of the part's size (made before the pixels, so the two are never both
-// wholly in memory). From a surface that is `spent` (freed after this) a band of rows is
+// wholly in memory). From a large surface that is `spent` (freed after this) a band of rows is
 // moved at a time, the rows done given back as it goes.
 SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
                                   const glm::ivec4& part, SDL_Texture* into, bool spent) {
@@ -169,7 +169,9 @@ SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    const bool moved = spent && (surface->flags & SDL_PREALLOC) == 0;
+    const bool moved =
+        spent && (surface->flags & SDL_PREALLOC) == 0 &&
+        static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) >= kCroppedFrom;
     const int rowsAtATime = moved ? kRowsAtATime : height;
     int converted = 0;
     for (int row = 0; row < height && converted == 0; row += rowsAtATime) {
@@ -546,9 +548,13 @@ size_t Texture::RasterBytes() const {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held,
                              SDL_Texture* into, bool spent) {
-    SDL_Texture* texture = IsSoftware(device)
-                               ? ConvertIntoOwnPixels(device, surface, held, into, spent)
-                               : CopyToTexture(device, surface, held);
+    const bool software = IsSoftware(device);
+    if (into && !software) {
+        SDL_DestroyTexture(into);
+        into = nullptr;
+    }
+    SDL_Texture* texture = software ? ConvertIntoOwnPixels(device, surface, held, into, spent)
+                                    : CopyToTexture(device, surface, held);
     if (!texture) {
         if (!failureLogged_)
             Log::Error("Picture '{0}' cannot be uploaded: {1}", name_, SDL_GetError());

@@ -220,9 +220,11 @@ TEST(PicturePreparerTest, AHiddenViewLetsGoOfItsPicturesAndDrawsTheSameOnceMadeA
         EXPECT_FALSE(before.rgba == hidden.rgba);
 
         preparer->Prepare(*view);
-        EXPECT_EQ(1u, plain->ExpectedRasterCount());
-        EXPECT_EQ(1u, fractional->ExpectedRasterCount());
+        EXPECT_EQ(2u, preparer->Waiting());
         if (workersDone) {
+            engine.Frames(1);  // sends them to the workers
+            EXPECT_EQ(1u, plain->ExpectedRasterCount());
+            EXPECT_EQ(1u, fractional->ExpectedRasterCount());
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             engine.Frames(1);  // uploads them ahead
         }
@@ -291,9 +293,13 @@ TEST(PicturePreparerTest, ALargePictureOnlyPartlyOnScreenShowsItsRasterPixelForP
         image->sprite = Sprite::FromBytes(svg, "Large");
         auto texture = image->sprite->GetTexture();
         if (madeAhead) {
+            canvas->SetActive(false);
             engine->GetSystem<PicturePreparer>()->Prepare(*canvas);
+            engine.Frames(1);
             ASSERT_EQ(1u, texture->ExpectedRasterCount());
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            engine.Frames(1);  // uploads it ahead
+            canvas->SetActive(true);
         }
         const Frame frame = rendertest::DrawFrame(engine);
         EXPECT_EQ(0u, texture->ExpectedRasterCount());

@@ -58,6 +58,7 @@ TEST(LoadingViewTest, HoldsItsPicturesOnlyWhileAPageSwitchMayCome) {
     auto held = [&] { return background->RasterCount() + background->ExpectedRasterCount(); };
     EXPECT_EQ(0u, held()) << "held on the main menu";
     view->PrepareAhead();  // as the level selection does when it opens
+    session.Engine().Frames(1);
     EXPECT_EQ(1u, held()) << "not made ahead when asked for";
     const auto* link = game::CustomNavigationController::GetPageByName("1");
     framework::EntryPointBase::NavigationController()->NavitageTo(*link, 1);

@@ -18,9 +18,11 @@ class Texture;
 
 // Makes the SVG pictures of a page that is not shown yet ahead of its first frame: it works
 // out the size each picture will first be drawn at, has them rasterised on worker threads
-// and uploads them a few a frame. Drawing then takes a ready raster instead of rasterising,
-// and draws exactly what it would have drawn. A picture drawn at another size than foreseen is
-// rasterised by drawing as before, and what was made for it is dropped.
+// (from the next frame on, a few large ones a frame, each given the texture it is uploaded
+// into before its pixels are made) and uploads them a few a frame. Drawing then takes a ready
+// raster instead of rasterising, and draws exactly what it would have drawn. A picture drawn at
+// another size than foreseen is rasterised by drawing as before, and what was made for it is
+// dropped.
 class PicturePreparer : public EngineSystem {
 public:
     explicit PicturePreparer(Engine& engine);
@@ -55,11 +57,16 @@ private:
         std::weak_ptr<Texture> texture;
         Ref<GameObject> root;
         uint64_t deadline = UINT64_MAX;
+        // The raster to make, and the part of it the screen shows; sent to the workers once.
+        glm::ivec2 size{0};
+        glm::ivec4 part{0};
+        bool sent = false;
     };
     struct Hidden {
         Ref<GameObject> root;
         uint64_t frame = 0;  // when it was hidden
     };
+    void SendPlanned();
     void UploadMade();
     void ReleaseHidden();
     // `clipped`: inside a mask or a scrolling view.
