@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/navigation/NavigationControllerBase.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
 #include "game/loading/LoadingAnimationController.h"
 #include "game/loading/LoadingViewer.h"
@@ -42,7 +43,8 @@ TEST(LoadingViewTest, ShowsTheActivityNumberWhileItLoadsAndGoesAwayAfter) {
 }
 
 // The loading view holds its pictures only while a page switch may come: not on the main menu,
-// made ahead when asked for, and kept in an activity, which a child may leave at any moment.
+// made ahead when asked for, kept in an activity, which a child may leave at any moment, and
+// back on the main menu kept only when the level selection opens again there.
 TEST(LoadingViewTest, HoldsItsPicturesOnlyWhileAPageSwitchMayCome) {
     testkit::GameSession session;
     ASSERT_TRUE(session.WaitForPage("MainMenu"));
@@ -65,6 +67,21 @@ TEST(LoadingViewTest, HoldsItsPicturesOnlyWhileAPageSwitchMayCome) {
     ASSERT_TRUE(session.WaitForPage("1"));
     session.Engine().Frames(5);
     EXPECT_EQ(1u, background->RasterCount()) << "let go of in an activity";
+
+    auto* application = dynamic_cast<game::ApplicationRoot*>(framework::EntryPointBase::Current());
+    ASSERT_NE(nullptr, application);
+    for (bool levelSelectionOpens : {true, false}) {
+        SCOPED_TRACE(levelSelectionOpens ? "the level selection opens" : "the menu alone");
+        application->OpenLoadSelectionPopUp = levelSelectionOpens;
+        session.PressBack();
+        ASSERT_TRUE(session.WaitForPage("MainMenu"));
+        session.Engine().Frames(5);
+        EXPECT_EQ(levelSelectionOpens ? 1u : 0u, held());
+        if (levelSelectionOpens) {
+            framework::EntryPointBase::NavigationController()->NavitageTo(*link, 1);
+            ASSERT_TRUE(session.WaitForPage("1"));
+        }
+    }
 }
 
 }  // namespace
