@@ -116,6 +116,19 @@ std::unique_ptr<engine::Engine> StartInActivity(int activity) {
     return engine;
 }
 
+// Frames paced at 60 a second for `seconds` of real time, as on a screen: work on other
+// threads (pictures made ahead) gets the time it would have.
+void RunPaced(engine::Engine& engine, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+        const Clock::time_point start = Clock::now();
+        engine.Frame();
+        std::this_thread::sleep_until(start + frame);
+    }
+}
+
 // Taps the centre of an object as a finger would; false when it is not on screen.
 bool Tap(engine::Engine& engine, const std::string& name) {
     auto centre = game::Finger::CentreOf(name);
@@ -223,12 +236,14 @@ void NavigateTo(int activity) {
     framework::EntryPointBase::NavigationController()->NavitageTo(*link, activity);
 }
 
-// From the main menu into an activity.
+// From the main menu into an activity, chosen in the level selection as a child does.
 void BM_SceneSwitch(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     auto engine = StartGame();
     RunUntilPage(*engine, "MainMenu");
     RunSeconds(*engine, 2.0);
+    if (!Tap(*engine, "PlayButton")) state.SkipWithError("no play button");
+    RunPaced(*engine, 1.0);
     const int activity = static_cast<int>(state.range(0));
     for (auto _ : state) {
         MeasureSwitch(

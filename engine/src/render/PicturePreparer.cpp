@@ -21,12 +21,32 @@ namespace engine {
 namespace {
 // Uploads stop for the frame once they have taken this long (after the first).
 constexpr double kUploadMillisecondsPerFrame = 3.0;
+// So do the pictures sent to the workers (the texture of a large one is made meanwhile).
+constexpr double kSendMillisecondsPerFrame = 2.0;
 
 // Two threads make a page's pictures within the loading view's pause even on a slow machine;
 // each more would keep its own malloc arena for little gain.
 int WorkerThreads() {
     int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 2);
+}
+
+// Lets go of the rasters of the pictures under `object` not drawn since frame `shownSince`,
+// except those of `kept`.
+void ReleasePictures(GameObject& object, uint64_t shownSince,
+                     const std::vector<const Texture*>& kept) {
+    for (const auto& component : object.Components()) {
+        auto* image = dynamic_cast<Image*>(component.get());
+        if (!image || !image->sprite) continue;
+        const std::shared_ptr<Texture>& texture = image->sprite->GetTexture();
+        if (texture && texture->LastDrawnFrame() < shownSince &&
+            std::find(kept.begin(), kept.end(), texture.get()) == kept.end()) {
+            texture->ReleaseRasters();
+        }
+    }
+    for (const auto& child : object.Children()) {
+        if (!child->IsDestroyed()) ReleasePictures(*child, shownSince, kept);
+    }
 }
 
 bool WholePicture(const Sprite& sprite) {
@@ -57,6 +77,7 @@ PicturePreparer::PicturePreparer(Engine& engine) : engine_(engine) {}
 PicturePreparer::~PicturePreparer() = default;
 
 void PicturePreparer::Prepare(GameObject& root) {
+    std::erase_if(hidden_, [&](const Hidden& hidden) { return hidden.root.Get() == &root; });
     if (root.IsDestroyed()) return;
     PrepareObject(root, root, 1.0f, false);
 }
@@ -104,6 +125,10 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
     // The first image met here is the first drawn, and the size drawing makes a picture's first
     // raster at follows from where that one lands.
     if (texture->RasterCount() > 0 || texture->ExpectedRasterCount() > 0) return;
+    if (std::any_of(planned_.begin(), planned_.end(),
+                    [&](const Planned& planned) { return planned.texture.lock() == texture; })) {
+        return;
+    }
     const int maxSize = renderer->MaxTextureSize();
     // The software renderer's blits draw an upright picture from a raster of its whole pixels;
     // anything else is drawn from a raster of a step near its scale.
@@ -120,14 +145,65 @@ void PicturePreparer::Foresee(GameObject& root, const std::shared_ptr<Texture>& 
         size = texture->FirstStepRasterSize(Renderer::DrawnScale(corners, native), maxSize);
     }
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) return;
-    if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
-    auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
     if (part.z <= part.x) part = {0, 0, size.x, size.y};
-    texture->ExpectRaster(size, worker_->Rasterise(std::move(source), size), part);
-    planned_.push_back({texture, Ref<GameObject>(&root)});
+    planned_.push_back({texture, Ref<GameObject>(&root), UINT64_MAX, size, part});
+}
+
+void PicturePreparer::ReleaseWhenHidden(GameObject& root) {
+    std::erase_if(hidden_, [&](const Hidden& hidden) { return hidden.root.Get() == &root; });
+    hidden_.push_back({Ref<GameObject>(&root), Time::FrameCount()});
 }
 
 void PicturePreparer::BeginFrame() {
+    ReleaseHidden();
+    SendPlanned();
+    UploadMade();
+}
+
+void PicturePreparer::SendPlanned() {
+    auto* renderer = engine_.GetSystem<Renderer>();
+    if (!renderer) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    bool sentOne = false;
+    for (auto& planned : planned_) {
+        std::shared_ptr<Texture> texture = planned.texture.lock();
+        if (planned.sent || !texture || !planned.root || texture->RasterCount() > 0) continue;
+        if (sentOne && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >=
+                           kSendMillisecondsPerFrame) {
+            return;
+        }
+        // Its texture before its pixels: then the two are never both wholly in memory.
+        texture->ReserveUpload(*renderer, planned.size, planned.part);
+        if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
+        auto source = std::make_shared<const std::vector<uint8_t>>(texture->Source());
+        texture->ExpectRaster(planned.size, worker_->Rasterise(std::move(source), planned.size),
+                              planned.part);
+        planned.sent = true;
+        sentOne = true;
+    }
+}
+
+void PicturePreparer::ReleaseHidden() {
+    const uint64_t frame = Time::FrameCount();
+    std::erase_if(hidden_, [&](const Hidden& hidden) {
+        if (!hidden.root) return true;
+        // It may have been hidden after its last drawing in the frame it was hidden in: what the
+        // whole frame after that drew is shown elsewhere.
+        const uint64_t firstWithout = hidden.frame + 1;
+        if (frame <= firstWithout) return false;
+        // Pictures made ahead for another page stay for it.
+        std::vector<const Texture*> kept;
+        for (const auto& planned : planned_) {
+            auto texture = planned.texture.lock();
+            if (texture && planned.root.Get() != hidden.root.Get()) kept.push_back(texture.get());
+        }
+        ReleasePictures(*hidden.root, firstWithout, kept);
+        return true;
+    });
+}
+
+void PicturePreparer::UploadMade() {
     if (planned_.empty()) return;
     auto* renderer = engine_.GetSystem<Renderer>();
     using Clock = std::chrono::steady_clock;
@@ -136,6 +212,11 @@ void PicturePreparer::BeginFrame() {
     const uint64_t frame = Time::FrameCount();
     std::erase_if(planned_, [&](Planned& planned) {
         std::shared_ptr<Texture> texture = planned.texture.lock();
+        if (!planned.sent) {
+            // Drawn before it was sent, or never to be shown.
+            return !texture || texture->RasterCount() > 0 || frame > planned.deadline ||
+                   !planned.root;
+        }
         if (!texture || texture->ExpectedRasterCount() == 0) return true;
         // Drawn at another size than foreseen, not drawn when shown, or never to be shown.
         if (texture->RasterCount() > 0 || frame > planned.deadline || !planned.root) {

@@ -339,6 +339,7 @@ bool Renderer::ChooseQuadRaster(Texture* texture, const std::array<glm::vec2, 4>
 const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float scale,
                                                      glm::ivec2 drawnPixels,
                                                      const glm::vec4& onScreen) {
+    texture.NoteDrawn(Time::FrameCount());
     RasterKey key{texture.Serial(), scale, drawnPixels, onScreen};
     auto found = chosenRasters_.find(key);
     if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.rasterId)) {
@@ -358,6 +359,7 @@ const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float sca
 
 Renderer::ChosenRaster Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
                                            const glm::vec4& onScreen) {
+    texture.NoteDrawn(Time::FrameCount());
     auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels, onScreen});
     // A raster let go since it was picked is picked again.
     if (found != chosenRasters_.end() && texture.HoldsRaster(found->second.rasterId)) {

@@ -12,6 +12,11 @@
 #include <optional>
 #include <string_view>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -103,11 +108,26 @@ const Uint8* PixelAddress(const SDL_Surface* surface, int x, int y) {
            x * surface->format->BytesPerPixel;
 }
 
-// The software renderer keeps a streaming texture's pixels in memory and hands them out to
-// be written: the part is converted straight into them, with no copy in between.
-SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
-                                  const glm::ivec4& part) {
-    const int width = part.z - part.x, height = part.w - part.y;
+// Gives the memory pages wholly inside `bytes` from `start` back to the system; they read as
+// zeros when touched again. Where that cannot be done they are simply kept.
+void LetGoOfPages(const void* start, size_t bytes) {
+#ifdef __linux__
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<uintptr_t>(start) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<uintptr_t>(start) + bytes) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
+// Rows moved at a time from a surface that is spent.
+constexpr int kRowsAtATime = 32;
+
+// An empty streaming texture for the software renderer to convert pixels into, its cleared
+// memory given back until it is written; nullptr when it cannot be made.
+SDL_Texture* MakeEmptyTexture(SDL_Renderer* device, int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) return nullptr;
@@ -117,9 +137,54 @@ SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    int converted = SDL_ConvertPixels(width, height, surface->format->format,
-                                      PixelAddress(surface, part.x, part.y), surface->pitch,
-                                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    LetGoOfPages(pixels, static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    SDL_UnlockTexture(texture);
+    return texture;
+}
+
+bool HasSize(SDL_Texture* texture, int width, int height) {
+    int w = 0, h = 0;
+    return SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height;
+}
+
+// The software renderer keeps a streaming texture's pixels in memory and hands them out to
+// be written: the part is converted straight into them, with no copy in between; into `into`
+// when it is given and of the part's size (made before the pixels, so the two are never both
+// wholly in memory). From a large surface that is `spent` (freed after this) a band of rows is
+// moved at a time, the rows done given back as it goes.
+SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
+                                  const glm::ivec4& part, SDL_Texture* into, bool spent) {
+    const int width = part.z - part.x, height = part.w - part.y;
+    if (into && !HasSize(into, width, height)) {
+        SDL_DestroyTexture(into);
+        into = nullptr;
+    }
+    SDL_Texture* texture = into ? into
+                                : SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool moved =
+        spent && (surface->flags & SDL_PREALLOC) == 0 &&
+        static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) >= kCroppedFrom;
+    const int rowsAtATime = moved ? kRowsAtATime : height;
+    int converted = 0;
+    for (int row = 0; row < height && converted == 0; row += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, height - row);
+        converted = SDL_ConvertPixels(width, rows, surface->format->format,
+                                      PixelAddress(surface, part.x, part.y + row), surface->pitch,
+                                      SDL_PIXELFORMAT_ARGB8888,
+                                      static_cast<Uint8*>(pixels) + row * pitch, pitch);
+        if (moved) {
+            LetGoOfPages(surface->pixels, static_cast<size_t>(part.y + row + rows) *
+                                              static_cast<size_t>(surface->pitch));
+        }
+    }
     SDL_UnlockTexture(texture);
     if (converted != 0) {
         SDL_DestroyTexture(texture);
@@ -314,6 +379,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 void Texture::DropRasters() {
+    DropReserved();
     // A renderer that is gone has already freed its textures with it.
     if (auto device = device_.lock()) {
         for (auto& raster : rasters_) SDL_DestroyTexture(raster.texture);
@@ -342,6 +408,54 @@ void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels,
     expected_.push_back({size, std::move(pixels), onScreen});
 }
 
+glm::ivec4 Texture::PartKeptAhead(glm::ivec2 size, const std::optional<glm::ivec4>& onScreen) {
+    const bool large =
+        static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4 >= kCroppedFrom;
+    return large ? onScreen.value_or(Whole(size)) : Whole(size);
+}
+
+void Texture::ReserveUpload(Renderer& renderer, glm::ivec2 size,
+                            std::optional<glm::ivec4> onScreen) {
+    std::shared_ptr<SDL_Renderer> device = renderer.Device();
+    if (!device) return;
+    BindTo(device);
+    Reserve(device.get(), size, PartKeptAhead(size, onScreen));
+}
+
+void Texture::Reserve(SDL_Renderer* device, glm::ivec2 size, const glm::ivec4& held) {
+    const int width = held.z - held.x, height = held.w - held.y;
+    if (!IsSoftware(device) || width <= 0 || height <= 0 ||
+        static_cast<size_t>(width) * static_cast<size_t>(height) * 4 < kCroppedFrom) {
+        return;
+    }
+    for (const auto& reserved : reserved_) {
+        if (reserved.size == size) return;
+    }
+    if (SDL_Texture* texture = MakeEmptyTexture(device, width, height))
+        reserved_.push_back({size, held, texture});
+}
+
+SDL_Texture* Texture::TakeReserved(glm::ivec2 size, const glm::ivec4& held) {
+    auto found = std::find_if(reserved_.begin(), reserved_.end(),
+                              [&](const Reserved& reserved) { return reserved.size == size; });
+    if (found == reserved_.end()) return nullptr;
+    SDL_Texture* texture = found->texture;
+    // Reserved for another part than the one uploaded now.
+    if (found->held != held) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    reserved_.erase(found);
+    return texture;
+}
+
+void Texture::DropReserved() {
+    if (device_.lock()) {
+        for (auto& reserved : reserved_) SDL_DestroyTexture(reserved.texture);
+    }
+    reserved_.clear();
+}
+
 bool Texture::UploadExpectedRaster(Renderer& renderer) {
     std::shared_ptr<SDL_Renderer> device = renderer.Device();
     if (!device) return false;
@@ -358,11 +472,7 @@ bool Texture::UploadExpectedRaster(Renderer& renderer) {
             continue;
         }
         // A large one keeps only the part the screen will show, as drawing would.
-        const bool large =
-            static_cast<size_t>(expected.size.x) * static_cast<size_t>(expected.size.y) * 4 >=
-            kCroppedFrom;
-        const glm::ivec4 held =
-            large ? expected.onScreen.value_or(Whole(expected.size)) : Whole(expected.size);
+        const glm::ivec4 held = PartKeptAhead(expected.size, expected.onScreen);
         Raster raster{0, false, nullptr, expected.size, 0, false, expected.size, held, 0};
         UploadRaster(device.get(), pixels.get(), held, raster);
         expected.texture = raster.texture;
@@ -382,12 +492,18 @@ bool Texture::UploadExpectedRaster(Renderer& renderer) {
 }
 
 void Texture::DropExpectedRasters() {
+    DropReserved();
     if (device_.lock()) {
         for (auto& expected : expected_) {
             if (expected.texture) SDL_DestroyTexture(expected.texture);
         }
     }
     expected_.clear();
+}
+
+void Texture::ReleaseRasters() {
+    DropExpectedRasters();
+    DropRasters();
 }
 
 bool Texture::TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, Raster& raster) {
@@ -430,9 +546,15 @@ size_t Texture::RasterBytes() const {
     return bytes;
 }
 
-SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held) {
-    SDL_Texture* texture = IsSoftware(device) ? ConvertIntoOwnPixels(device, surface, held)
-                                              : CopyToTexture(device, surface, held);
+SDL_Texture* Texture::Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held,
+                             SDL_Texture* into, bool spent) {
+    const bool software = IsSoftware(device);
+    if (into && !software) {
+        SDL_DestroyTexture(into);
+        into = nullptr;
+    }
+    SDL_Texture* texture = software ? ConvertIntoOwnPixels(device, surface, held, into, spent)
+                                    : CopyToTexture(device, surface, held);
     if (!texture) {
         if (!failureLogged_)
             Log::Error("Picture '{0}' cannot be uploaded: {1}", name_, SDL_GetError());
@@ -526,7 +648,7 @@ Texture::Part Texture::AcquireRaster(SDL_Renderer* device) {
     if (!rasters_.empty()) return {rasters_.front().texture, size, {0, 0}, rasters_.front().id};
     if (!pixels_ && !bytes_.empty()) pixels_ = Decode(bytes_);
     if (!pixels_) return {};
-    SDL_Texture* texture = Upload(device, pixels_, Whole(size));
+    SDL_Texture* texture = Upload(device, pixels_, Whole(size), nullptr, false);
     if (!texture) return {};
     rasters_.push_back(
         {0, false, texture, size, useCounter_, opaque_, size, Whole(size), ++lastRasterId_});
@@ -593,8 +715,11 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
                                      const glm::ivec4& held) {
     Raster raster{step, exact, nullptr, size, useCounter_, false, size, Whole(size), 0};
     if (!TakeExpectedRaster(device, held, raster)) {
+        // Its texture first, so that it and the raster are never both wholly in memory.
+        Reserve(device, size, held);
         Pixels surface = RasteriseSvg(bytes_, size);
         if (!surface) {
+            DropReserved();
             if (!failureLogged_)
                 Log::Error("Picture '{0}' cannot be rasterised: {1}", name_, IMG_GetError());
             failureLogged_ = true;
@@ -632,7 +757,7 @@ bool Texture::UploadRaster(SDL_Renderer* device, SDL_Surface* pixels, const glm:
     raster.made = made;
     raster.held = part;
     raster.opaque = AllOpaque(pixels, part);
-    raster.texture = Upload(device, pixels, part);
+    raster.texture = Upload(device, pixels, part, TakeReserved(size, part), true);
     return raster.texture != nullptr;
 }
 

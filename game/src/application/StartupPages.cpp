@@ -4,9 +4,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "engine/render/PicturePreparer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -90,10 +88,6 @@ void StartupPages::BuildLoadingView() {
         "Home", view, {.picture = "Graphics/Common/home_button", .size = {320, 320}});
     animation->SetNumber(0);
     AddPulse(view->GetGameObject());
-    // Made ahead, so that the first page switch does not wait for its pictures.
-    if (auto* preparer = engine::Engine::Current()->GetSystem<engine::PicturePreparer>()) {
-        preparer->Prepare(*root);
-    }
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
+#include "game/application/ApplicationRoot.h"
 #include "game/loading/LoadingAnimationController.h"
+#include "game/loading/LoadingViewer.h"
 #include "library/views/Displayer.h"
 
 namespace game {
@@ -37,6 +39,10 @@ bool LevelsLoader::Load(int index, std::function<void()> onPreLoad,
     library::Displayer::Instance().Display(this);
     if (auto* animation = engine::FindObjectOfType<LoadingAnimationController>()) {
         animation->SetNumber(index);
+    }
+    // A child may leave an activity at any moment: the view keeps its pictures for that.
+    if (index != ApplicationRoot::MAIN_MENU_SCENE_INDEX) {
+        if (auto* view = engine::FindObjectOfType<LoadingViewer>()) view->PrepareAhead();
     }
     if (!component->Load(index, std::move(onComplete), std::move(onError))) {
         IsLoading = false;

@@ -48,7 +48,9 @@ bool LevelsLoaderBehaviour::Load(int index, std::function<void()> onLoaded,
 
 engine::Routine LevelsLoaderBehaviour::LoadingRoutine(int index) {
     SetBackNavigation(false);
-    // The page left is gone by now: its pictures go before the next page's are made.
+    // The page left is gone once this frame has ended: its pictures go before the next page's
+    // are made, so that the two are never held at once.
+    co_await engine::NextFrame();
     framework::ResourcesLoaderBase::ReleaseUnusedAssets();
     engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
     // The scene is built behind the loading view during the pause, its pictures made meanwhile,

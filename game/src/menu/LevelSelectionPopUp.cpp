@@ -4,10 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "framework/navigation/NavigationControllerBase.h"
 #include "game/application/ApplicationRoot.h"
 #include "game/application/CustomNavigationController.h"
+#include "game/loading/LoadingViewer.h"
 
 namespace game {
 
@@ -22,6 +24,11 @@ void LevelSelectionPopUp::Start() {
     ShowPromoNotices();
     SetButtonsView();
     AddButtonsEvent();
+}
+
+void LevelSelectionPopUp::OnEnable() {
+    framework::PopUpBase::OnEnable();
+    if (auto* view = engine::FindObjectOfType<LoadingViewer>(true)) view->PrepareAhead();
 }
 
 void LevelSelectionPopUp::ShowPromoNotices() {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -180,6 +184,144 @@ TEST(PicturePreparerTest, APageGivenUpLetsGoOfItsPicturesAndTheEngineEndsWhileTh
     again->allowSceneActivation = false;
     engine.Frames(1);
     EXPECT_EQ(6u, preparer->Waiting());
+}
+
+// A view hidden between page switches lets go of its pictures once a frame has been drawn
+// without it, but not of one that frame drew elsewhere too. Made again ahead, it draws what it
+// drew before, whether the workers are done when it is shown again or not.
+TEST(PicturePreparerTest, AHiddenViewLetsGoOfItsPicturesAndDrawsTheSameOnceMadeAgain) {
+    for (bool workersDone : {true, false}) {
+        SCOPED_TRACE(workersDone ? "made before it is shown" : "shown at once");
+        testkit::TestEngine engine({}, rendertest::Screen(kWidth, kHeight));
+        engine.MakeScene();
+        GameObject* canvas = rendertest::MakeCanvas();
+        GameObject* view = GameObject::CreateUI("View", canvas->GetTransform());
+        rendertest::PlaceRect(view, {0, 0}, {kWidth, kHeight});
+        auto plain = SvgImage(view, "Plain", {10, 10}, {80, 60})->sprite->GetTexture();
+        auto fractional = SvgImage(view, "Fractional", {100.4f, 20.6f}, {57.3f, 41.8f}, "#30a040")
+                              ->sprite->GetTexture();
+        Image* elsewhere = SvgImage(canvas, "Elsewhere", {200, 120}, {60, 50}, "#3050e0");
+        rendertest::MakeImage(view, {120, 120}, {60, 50}, {1, 1, 1, 1}, "Shared")->sprite =
+            elsewhere->sprite;
+        auto shared = elsewhere->sprite->GetTexture();
+        const Frame before = rendertest::DrawFrame(engine);
+        ASSERT_EQ(1u, plain->RasterCount());
+
+        auto* preparer = engine->GetSystem<PicturePreparer>();
+        view->SetActive(false);
+        preparer->ReleaseWhenHidden(*view);
+        engine.Frames(1);
+        EXPECT_EQ(1u, plain->RasterCount()) << "let go of before a frame was drawn without it";
+        engine.Frames(1);
+        EXPECT_EQ(0u, plain->RasterCount());
+        EXPECT_EQ(0u, fractional->RasterCount());
+        EXPECT_EQ(1u, shared->RasterCount()) << "a picture still shown elsewhere is kept";
+        const Frame hidden = rendertest::DrawFrame(engine);
+        EXPECT_FALSE(before.rgba == hidden.rgba);
+
+        preparer->Prepare(*view);
+        EXPECT_EQ(2u, preparer->Waiting());
+        if (workersDone) {
+            engine.Frames(1);  // sends them to the workers
+            EXPECT_EQ(1u, plain->ExpectedRasterCount());
+            EXPECT_EQ(1u, fractional->ExpectedRasterCount());
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            engine.Frames(1);  // uploads them ahead
+        }
+        view->SetActive(true);
+        const Frame after = rendertest::DrawFrame(engine);
+        ASSERT_EQ(before.rgba.size(), after.rgba.size());
+        EXPECT_TRUE(before.rgba == after.rgba) << "the view made again looks different";
+        EXPECT_EQ(0u, plain->ExpectedRasterCount()) << "drawn from what was made ahead";
+        EXPECT_EQ(1u, plain->RasterCount());
+    }
+}
+
+// Preparing a view again before it has let go of its pictures keeps them.
+TEST(PicturePreparerTest, AViewPreparedAgainSoonAfterHidingKeepsItsPictures) {
+    testkit::TestEngine engine({}, rendertest::Screen(kWidth, kHeight));
+    engine.MakeScene();
+    GameObject* view = rendertest::MakeCanvas();
+    auto plain = SvgImage(view, "Plain", {10, 10}, {80, 60})->sprite->GetTexture();
+    rendertest::DrawFrame(engine);
+    auto* preparer = engine->GetSystem<PicturePreparer>();
+    view->SetActive(false);
+    preparer->ReleaseWhenHidden(*view);
+    preparer->Prepare(*view);
+    engine.Frames(3);
+    EXPECT_EQ(1u, plain->RasterCount());
+    EXPECT_EQ(0u, plain->ExpectedRasterCount()) << "held already, nothing is made again";
+}
+
+// An opaque picture with soft edges, a gradient and stripes, so that any pixel moved, lost or
+// taken from the wrong row shows.
+std::vector<uint8_t> LargeOpaqueSvg() {
+    std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='450' height='350' viewBox='0 0 450 350'>"
+        "<defs><linearGradient id='g' x2='1' y2='1'><stop offset='0' stop-color='#2060c0'/>"
+        "<stop offset='1' stop-color='#f0d040'/></linearGradient></defs>"
+        "<rect width='450' height='350' fill='url(#g)'/>"
+        "<ellipse cx='230.3' cy='170.7' rx='150.2' ry='110.9' fill='#e04030' stroke='#203040' "
+        "stroke-width='5.3'/>";
+    for (int stripe = 0; stripe < 12; ++stripe) {
+        std::string x = std::to_string(stripe * 37 + 3);
+        svg += "<rect x='" + x + ".4' y='10.6' width='9.3' height='330' fill='#30a040'/>";
+    }
+    svg += "</svg>";
+    return {svg.begin(), svg.end()};
+}
+
+// A picture large enough to be kept only in the part the screen shows, drawn from a raster made
+// by drawing or made ahead: the screen shows the raster's own pixels, row for row. (The
+// software renderer moves such a raster into its texture a band at a time.)
+TEST(PicturePreparerTest, ALargePictureOnlyPartlyOnScreenShowsItsRasterPixelForPixel) {
+    constexpr int kScreenWidth = 800, kScreenHeight = 600;
+    const glm::ivec2 drawn{900, 700};
+    // Cut at the left, the top and the bottom.
+    const glm::vec2 bottomLeft{-150, -80};
+    const int top = kScreenHeight - (static_cast<int>(bottomLeft.y) + drawn.y);  // -20
+    const std::vector<uint8_t> svg = LargeOpaqueSvg();
+    const Texture::Pixels raster = Texture::RasteriseSvg(svg, drawn);
+    ASSERT_NE(nullptr, raster);
+    ASSERT_EQ(drawn.x, raster->w);
+    for (bool madeAhead : {false, true}) {
+        SCOPED_TRACE(madeAhead ? "made ahead" : "made by drawing");
+        testkit::TestEngine engine({}, rendertest::Screen(kScreenWidth, kScreenHeight));
+        engine.MakeScene();
+        GameObject* canvas = rendertest::MakeCanvas();
+        Image* image = rendertest::MakeImage(canvas, bottomLeft, drawn, {1, 1, 1, 1}, "Large");
+        image->sprite = Sprite::FromBytes(svg, "Large");
+        auto texture = image->sprite->GetTexture();
+        if (madeAhead) {
+            canvas->SetActive(false);
+            engine->GetSystem<PicturePreparer>()->Prepare(*canvas);
+            engine.Frames(1);
+            ASSERT_EQ(1u, texture->ExpectedRasterCount());
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            engine.Frames(1);  // uploads it ahead
+            canvas->SetActive(true);
+        }
+        const Frame frame = rendertest::DrawFrame(engine);
+        EXPECT_EQ(0u, texture->ExpectedRasterCount());
+        ASSERT_EQ(1u, texture->RasterCount());
+        EXPECT_LT(texture->RasterBytes(), static_cast<size_t>(drawn.x) * drawn.y * 4)
+            << "kept whole";
+        int differing = 0;
+        for (int row = 0; row < kScreenHeight; ++row) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const int rx = x - static_cast<int>(bottomLeft.x), ry = row - top;
+                if (rx < 0 || ry < 0 || rx >= drawn.x || ry >= drawn.y) continue;
+                Uint8 r = 0, g = 0, b = 0, a = 0;
+                const auto* texels = static_cast<const Uint8*>(raster->pixels);
+                Uint32 texel = 0;
+                std::memcpy(&texel, texels + ry * raster->pitch + rx * 4, 4);
+                SDL_GetRGBA(texel, raster->format, &r, &g, &b, &a);
+                const rendertest::Rgba shown = rendertest::PixelAt(frame, x, row);
+                if (shown.r != r || shown.g != g || shown.b != b) ++differing;
+            }
+        }
+        EXPECT_EQ(0, differing) << "pixels differ from the raster";
+    }
 }
 
 // With a render target drawn by the software renderer's blits: the picture drawn at `size`.

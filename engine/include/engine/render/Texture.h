@@ -70,6 +70,10 @@ public:
     // pixels; all of it when left out), which drawing takes as long as it needs no more.
     void ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels,
                       std::optional<glm::ivec4> onScreen = std::nullopt);
+    // On the software renderer, makes the empty texture that a large raster of `size` expected
+    // next is uploaded into (holding the part `onScreen`, as UploadExpectedRaster keeps), before
+    // the raster's pixels are made: the two are then never both wholly in memory.
+    void ReserveUpload(Renderer& renderer, glm::ivec2 size, std::optional<glm::ivec4> onScreen);
     // The size of the raster drawing makes for this SVG drawn at `scale` × its native size while
     // it holds none, when it does not ask for whole pixels (turned, or on a graphics card).
     glm::ivec2 FirstStepRasterSize(float scale, int maxSize) const;
@@ -78,6 +82,10 @@ public:
     // Forgets the expected rasters not taken yet.
     void DropExpectedRasters();
     size_t ExpectedRasterCount() const { return expected_.size(); }
+    // Lets go of every raster, held or expected; the next drawing makes what it needs again.
+    void ReleaseRasters();
+    // The frame (Time::FrameCount) in which drawing last chose a raster of it; 0 before.
+    uint64_t LastDrawnFrame() const { return lastDrawnFrame_; }
 
 private:
     friend class Renderer;  // draws with the SDL texture
@@ -97,6 +105,7 @@ private:
     // Whether the raster of this id (Part::rasterId) is one this picture still holds. (An SDL
     // texture's address says less: a raster made after another was let go may get its address.)
     bool HoldsRaster(uint64_t rasterId) const;
+    void NoteDrawn(uint64_t frame) { lastDrawnFrame_ = frame; }
 
     // An SDL texture that holds the part of a raster of `rasterSize` pixels from `origin` on.
     struct Part {
@@ -146,12 +155,24 @@ private:
     // Fills `raster` (its size asked for) from the expected raster of its size, uploaded ahead
     // or uploaded now; false when none is expected.
     bool TakeExpectedRaster(SDL_Renderer* device, const glm::ivec4& held, Raster& raster);
-    // Fills `raster` from pixels of its size, uploading the part `held` of them.
+    // Fills `raster` from pixels of its size, uploading the part `held` of them (into the texture
+    // reserved for it, if any). The pixels are spent by it: their memory may be given back as
+    // they are moved, and they are freed after.
     bool UploadRaster(SDL_Renderer* device, SDL_Surface* pixels, const glm::ivec4& held,
                       Raster& raster);
     Part HandOut(Raster& raster);
-    // An SDL texture of the part `held` (left, top, right, bottom pixels) of the surface.
-    SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held);
+    // An SDL texture of the part `held` (left, top, right, bottom pixels) of the surface, `into`
+    // the empty one given if it fits; with `spent` the surface is freed after it, and its memory
+    // may be given back as it is moved.
+    SDL_Texture* Upload(SDL_Renderer* device, SDL_Surface* surface, const glm::ivec4& held,
+                        SDL_Texture* into, bool spent);
+    // The part a raster of `size` made ahead keeps: only what the screen shows of a large one.
+    static glm::ivec4 PartKeptAhead(glm::ivec2 size, const std::optional<glm::ivec4>& onScreen);
+    // An empty texture (software renderer only), made before the pixels of a large raster of
+    // `size`, to upload their part `held` into; taken by the upload of that raster.
+    void Reserve(SDL_Renderer* device, glm::ivec2 size, const glm::ivec4& held);
+    SDL_Texture* TakeReserved(glm::ivec2 size, const glm::ivec4& held);
+    void DropReserved();
 
     std::string name_;
     uint64_t serial_;
@@ -175,9 +196,16 @@ private:
         bool opaque = false;
     };
     std::vector<Expected> expected_;
+    struct Reserved {
+        glm::ivec2 size{0};
+        glm::ivec4 held{0};
+        SDL_Texture* texture = nullptr;
+    };
+    std::vector<Reserved> reserved_;
     uint64_t useCounter_ = 0;
     glm::ivec2 lastRasterSize_{0};
     uint64_t notedFrame_ = 0;
+    uint64_t lastDrawnFrame_ = 0;
     std::vector<glm::ivec2> sizesThisFrame_;
     std::vector<glm::ivec2> sizesLastFrame_;
     bool opaque_ = false;

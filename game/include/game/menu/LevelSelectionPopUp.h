@@ -26,6 +26,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A level may be chosen now: the loading view's pictures are made ahead.
+    void OnEnable() override;
 
 private:
     // The news and promotion notices, on the menu scene's first opening in the run.
