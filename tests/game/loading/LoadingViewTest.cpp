@@ -59,9 +59,11 @@ TEST(LoadingViewTest, HoldsItsPicturesOnlyWhileAPageSwitchMayCome) {
     ASSERT_NE(nullptr, background);
     auto held = [&] { return background->RasterCount() + background->ExpectedRasterCount(); };
     EXPECT_EQ(0u, held()) << "held on the main menu";
-    view->PrepareAhead();  // as the level selection does when it opens
+    session.Engine().Seconds(1.5);  // the menu takes touches a moment after it appears
+    ASSERT_TRUE(session.Tap("PlayButton"));
     session.Engine().Frames(1);
-    EXPECT_EQ(1u, held()) << "not made ahead when asked for";
+    ASSERT_NE(nullptr, engine::GameObject::Find("LevelSelection"));
+    EXPECT_EQ(1u, held()) << "not made ahead as the level selection opens";
     const auto* link = game::CustomNavigationController::GetPageByName("1");
     framework::EntryPointBase::NavigationController()->NavitageTo(*link, 1);
     ASSERT_TRUE(session.WaitForPage("1"));
