@@ -242,8 +242,18 @@ std::shared_ptr<AudioClip> AudioSystem::Decode(std::string name, SDL_RWops* data
 }
 
 std::shared_ptr<AudioClip> AudioSystem::DecodeInBackground(std::string name, SDL_RWops* data) {
-    auto clip = std::make_shared<AudioClip>(std::move(name),
-                                            std::async(std::launch::async, DecodeSound, data));
+    // One after another: a sound takes several times its decoded size while it is converted, and
+    // two at once would raise the memory's peak by as much.
+    std::shared_future<void> before = lastBackgroundDecoding_;
+    auto done = std::make_shared<std::promise<void>>();
+    lastBackgroundDecoding_ = done->get_future().share();
+    auto decoding = std::async(std::launch::async, [before, done, data] {
+        if (before.valid()) before.wait();
+        AudioClip::Decoded decoded = DecodeSound(data);
+        done->set_value();
+        return decoded;
+    });
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::move(decoding));
     std::erase_if(decodingClips_, [](const auto& decoding) { return decoding.expired(); });
     decodingClips_.push_back(clip);
     return clip;

@@ -156,6 +156,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::string, std::shared_ptr<AudioClip>> streamedClips_;
     std::vector<std::weak_ptr<AudioClip>> decodingClips_;  // clips decoded in the background
+    std::shared_future<void> lastBackgroundDecoding_;      // ends when the last of them is done
     std::set<std::string> failedClips_;    // paths whose load failed and was reported
     std::set<std::string> failedStreams_;  // the same for streamed clips
     _Mix_Music* stream_ = nullptr;         // device: the music stream playing streamVoice_
