@@ -69,7 +69,12 @@ AudioSystem::DeviceOpening AudioSystem::OpenDevice() {
 void AudioSystem::StartOpeningDevice() {
     // Headless runs open nothing until a clip needs decoding (see OpenDecoder).
     if (engine_.Config().headless) return;
-    deviceOpening_ = std::async(std::launch::async, OpenDevice);
+    deviceOpening_ = std::async(std::launch::async, [] {
+        DeviceOpening opening = OpenDevice();
+        // SDL keeps its error text for each thread; one it did not start must give it back.
+        SDL_TLSCleanup();
+        return opening;
+    });
 }
 
 bool AudioSystem::HasDevice() {
@@ -250,6 +255,7 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeInBackground(std::string name, SDL
     auto decoding = std::async(std::launch::async, [before, done, data] {
         if (before.valid()) before.wait();
         AudioClip::Decoded decoded = DecodeSound(data);
+        SDL_TLSCleanup();
         done->set_value();
         return decoded;
     });
