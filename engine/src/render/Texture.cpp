@@ -125,18 +125,25 @@ void LetGoOfPages(const void* start, size_t bytes) {
 // Rows moved at a time from a surface that is spent.
 constexpr int kRowsAtATime = 32;
 
+SDL_Texture* NewStreamingTexture(SDL_Renderer* device, int width, int height) {
+    return SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                             height);
+}
+
+// Locks the whole texture for writing; one that cannot be locked is destroyed.
+bool LockOrDestroy(SDL_Texture* texture, void** pixels, int* pitch) {
+    if (SDL_LockTexture(texture, nullptr, pixels, pitch) == 0) return true;
+    SDL_DestroyTexture(texture);
+    return false;
+}
+
 // An empty streaming texture for the software renderer to convert pixels into, its cleared
 // memory given back until it is written; nullptr when it cannot be made.
 SDL_Texture* MakeEmptyTexture(SDL_Renderer* device, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return nullptr;
+    SDL_Texture* texture = NewStreamingTexture(device, width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
+    if (!texture || !LockOrDestroy(texture, &pixels, &pitch)) return nullptr;
     LetGoOfPages(pixels, static_cast<size_t>(pitch) * static_cast<size_t>(height));
     SDL_UnlockTexture(texture);
     return texture;
@@ -159,16 +166,10 @@ SDL_Texture* ConvertIntoOwnPixels(SDL_Renderer* device, SDL_Surface* surface,
         SDL_DestroyTexture(into);
         into = nullptr;
     }
-    SDL_Texture* texture = into ? into
-                                : SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return nullptr;
+    SDL_Texture* texture = into ? into : NewStreamingTexture(device, width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
+    if (!texture || !LockOrDestroy(texture, &pixels, &pitch)) return nullptr;
     const bool moved =
         spent && (surface->flags & SDL_PREALLOC) == 0 &&
         static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) >= kCroppedFrom;
