@@ -144,10 +144,9 @@ bool AudioSystem::OpenDecoder() {
 
 void AudioSystem::CloseMixer() {
     if (mixerOpen_) {
-        // No decoding may outlast the mixer it decodes for, even for a clip held elsewhere.
-        for (const auto& decoding : decodingClips_)
-            if (auto clip = decoding.lock()) clip->AwaitDecoding();
-        decodingClips_.clear();
+        // No decoding may outlast the mixer it decodes for, even for a clip held elsewhere; they
+        // run one after another, so the last one ends after all.
+        if (lastBackgroundDecoding_.valid()) lastBackgroundDecoding_.wait();
         Mix_HaltChannel(-1);
         EndStream();
         voices_.clear();
@@ -259,10 +258,19 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeInBackground(std::string name, SDL
         done->set_value();
         return decoded;
     });
-    auto clip = std::make_shared<AudioClip>(std::move(name), std::move(decoding));
-    std::erase_if(decodingClips_, [](const auto& decoding) { return decoding.expired(); });
-    decodingClips_.push_back(clip);
-    return clip;
+    return std::make_shared<AudioClip>(std::move(name), std::move(decoding));
+}
+
+AudioClip::Decoded AudioSystem::MixerFormat() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return {.chunk = nullptr,
+            .frequency = frequency,
+            .channels = channels,
+            .bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8,
+            .failure = {}};
 }
 
 AudioClip::Decoded AudioSystem::DecodeSound(SDL_RWops* data) {
@@ -270,15 +278,9 @@ AudioClip::Decoded AudioSystem::DecodeSound(SDL_RWops* data) {
     // open mixer's format without touching what it mixes, so this may run on any thread.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(data, 1);
     if (!chunk) return {.failure = Mix_GetError()};
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return {.chunk = chunk,
-            .frequency = frequency,
-            .channels = channels,
-            .bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8,
-            .failure = {}};
+    AudioClip::Decoded decoded = MixerFormat();
+    decoded.chunk = chunk;
+    return decoded;
 }
 
 std::shared_ptr<AudioClip> AudioSystem::Measure(std::string name, SDL_RWops* data,
@@ -295,11 +297,9 @@ std::shared_ptr<AudioClip> AudioSystem::Measure(std::string name, SDL_RWops* dat
         Log::Warning("Sound '{0}' could not be measured: {1}", from, Mix_GetError());
         return nullptr;
     }
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_shared<AudioClip>(std::move(name), from, seconds, frequency, channels);
+    const AudioClip::Decoded format = MixerFormat();
+    return std::make_shared<AudioClip>(std::move(name), from, seconds, format.frequency,
+                                       format.channels);
 }
 
 void AudioSystem::UnloadClip(const std::string& path) {

@@ -80,7 +80,9 @@ Engine::Engine(EngineConfig config, SceneRegistry registry, std::unique_ptr<Cloc
     AddSystem(std::make_unique<Physics2D>(*this));
     AddSystem(std::make_unique<AudioSystem>(*this));
     AddSystem(std::make_unique<EventSystem>(*this));
-    AddSystem(std::make_unique<Renderer>(*this));
+    auto renderer = std::make_unique<Renderer>(*this);
+    renderer_ = renderer.get();
+    AddSystem(std::move(renderer));
     AddSystem(std::make_unique<PicturePreparer>(*this));
     // Once the window is made (which changes SDL's hints).
     GetSystem<AudioSystem>()->StartOpeningDevice();
@@ -229,7 +231,7 @@ void Engine::PollWindowEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    if (auto* renderer = GetSystem<Renderer>()) renderer->Invalidate();
+                    renderer_->Invalidate();
                 }
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SetScreenSize(event.window.data1, event.window.data2);
@@ -298,9 +300,7 @@ double Engine::FrameInterval(double frameSeconds) const {
     // A still picture in a window is looked at 30 times a second, not 60: the game runs on (its
     // timers, sounds and hints keep their time) for half the processor's work, and the first
     // frame that changes a pixel brings the full rate back. A touch waits at most 1/30 s.
-    if (config_.headless) return frameSeconds;
-    const Renderer* renderer = GetSystem<Renderer>();
-    if (!renderer || renderer->UnchangedFrames() < kFramesBeforeIdle) return frameSeconds;
+    if (config_.headless || renderer_->UnchangedFrames() < kFramesBeforeIdle) return frameSeconds;
     return std::max(frameSeconds, kIdleFrameSeconds);
 }
 

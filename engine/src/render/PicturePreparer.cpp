@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -49,10 +48,10 @@ void ReleasePictures(GameObject& object, uint64_t shownSince,
     }
 }
 
-bool WholePicture(const Sprite& sprite) {
-    glm::vec4 uv = sprite.UvRect();
-    return std::abs(std::abs(uv.z - uv.x) - 1.0f) < 1e-4f &&
-           std::abs(std::abs(uv.w - uv.y) - 1.0f) < 1e-4f;
+using SteadyClock = std::chrono::steady_clock;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
 // The pixels of a picture drawn unmirrored on the whole-pixel rectangle `rect` (left, top,
@@ -105,8 +104,8 @@ void PicturePreparer::PrepareObject(GameObject& root, GameObject& object, float 
             if (!image || !image->IsEnabled() || !image->sprite || image->color.a <= 0.0f) continue;
             if (image->type != Image::Type::Simple && image->fillAmount < 1.0f) continue;
             const std::shared_ptr<Texture>& texture = image->sprite->GetTexture();
-            if (texture && texture->IsVector() && WholePicture(*image->sprite) &&
-                image->GetRectTransform()) {
+            if (texture && texture->IsVector() &&
+                Renderer::ShowsWholePicture(image->sprite->UvRect()) && image->GetRectTransform()) {
                 Foresee(root, texture, image->DrawnCorners(), clipped);
             }
         }
@@ -163,16 +162,12 @@ void PicturePreparer::BeginFrame() {
 void PicturePreparer::SendPlanned() {
     auto* renderer = engine_.GetSystem<Renderer>();
     if (!renderer) return;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const SteadyClock::time_point start = SteadyClock::now();
     bool sentOne = false;
     for (auto& planned : planned_) {
         std::shared_ptr<Texture> texture = planned.texture.lock();
         if (planned.sent || !texture || !planned.root || texture->RasterCount() > 0) continue;
-        if (sentOne && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >=
-                           kSendMillisecondsPerFrame) {
-            return;
-        }
+        if (sentOne && MillisecondsSince(start) >= kSendMillisecondsPerFrame) return;
         // Its texture before its pixels: then the two are never both wholly in memory.
         texture->ReserveUpload(*renderer, planned.size, planned.part);
         if (!worker_) worker_ = std::make_unique<RasterWorker>(WorkerThreads());
@@ -206,27 +201,22 @@ void PicturePreparer::ReleaseHidden() {
 void PicturePreparer::UploadMade() {
     if (planned_.empty()) return;
     auto* renderer = engine_.GetSystem<Renderer>();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const SteadyClock::time_point start = SteadyClock::now();
     bool uploaded = false;
     const uint64_t frame = Time::FrameCount();
     std::erase_if(planned_, [&](Planned& planned) {
         std::shared_ptr<Texture> texture = planned.texture.lock();
-        if (!planned.sent) {
-            // Drawn before it was sent, or never to be shown.
-            return !texture || texture->RasterCount() > 0 || frame > planned.deadline ||
-                   !planned.root;
-        }
-        if (!texture || texture->ExpectedRasterCount() == 0) return true;
-        // Drawn at another size than foreseen, not drawn when shown, or never to be shown.
-        if (texture->RasterCount() > 0 || frame > planned.deadline || !planned.root) {
+        if (!texture) return true;
+        // Drawn (at the size foreseen or another), not drawn when shown, or never to be shown.
+        const bool passedBy =
+            texture->RasterCount() > 0 || frame > planned.deadline || !planned.root;
+        if (!planned.sent) return passedBy;
+        if (texture->ExpectedRasterCount() == 0) return true;
+        if (passedBy) {
             texture->DropExpectedRasters();
             return true;
         }
-        while (
-            renderer &&
-            (!uploaded || std::chrono::duration<double, std::milli>(Clock::now() - start).count() <
-                              kUploadMillisecondsPerFrame)) {
+        while (renderer && (!uploaded || MillisecondsSince(start) < kUploadMillisecondsPerFrame)) {
             if (!texture->UploadExpectedRaster(*renderer)) break;
             uploaded = true;
         }

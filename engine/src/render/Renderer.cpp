@@ -341,14 +341,11 @@ const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float sca
                                                      const glm::vec4& onScreen) {
     texture.NoteDrawn(Time::FrameCount());
     RasterKey key{texture.Serial(), scale, drawnPixels, onScreen};
-    auto found = chosenRasters_.find(key);
-    if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.rasterId)) {
-        Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
-        ChosenRaster chosen{part.texture, part.rasterSize, part.origin, texture.IsOpaque(),
-                            part.rasterId};
-        found = chosenRasters_.insert_or_assign(key, chosen).first;
+    const ChosenRaster* picked = Picked(texture, key);
+    if (!picked) {
+        picked = &chosenRasters_.insert_or_assign(key, Acquired(texture, key)).first->second;
     }
-    const ChosenRaster& chosen = found->second;
+    const ChosenRaster& chosen = *picked;
     Sign(&chosen.raster, sizeof chosen.raster);
     Sign(&chosen.rasterId, sizeof chosen.rasterId);
     Sign(&chosen.rasterSize, sizeof chosen.rasterSize);
@@ -359,13 +356,22 @@ const Renderer::ChosenRaster& Renderer::ChooseRaster(Texture& texture, float sca
 
 Renderer::ChosenRaster Renderer::RasterFor(Texture& texture, float scale, glm::ivec2 drawnPixels,
                                            const glm::vec4& onScreen) {
-    texture.NoteDrawn(Time::FrameCount());
-    auto found = chosenRasters_.find({texture.Serial(), scale, drawnPixels, onScreen});
-    // A raster let go since it was picked is picked again.
-    if (found != chosenRasters_.end() && texture.HoldsRaster(found->second.rasterId)) {
-        return found->second;
+    // The gathering pass picked it (and noted the drawing); one let go since is picked again.
+    const RasterKey key{texture.Serial(), scale, drawnPixels, onScreen};
+    const ChosenRaster* picked = Picked(texture, key);
+    return picked ? *picked : Acquired(texture, key);
+}
+
+const Renderer::ChosenRaster* Renderer::Picked(const Texture& texture, const RasterKey& key) const {
+    auto found = chosenRasters_.find(key);
+    if (found == chosenRasters_.end() || !texture.HoldsRaster(found->second.rasterId)) {
+        return nullptr;
     }
-    Texture::Part part = texture.AcquirePart(*this, scale, drawnPixels, onScreen);
+    return &found->second;
+}
+
+Renderer::ChosenRaster Renderer::Acquired(Texture& texture, const RasterKey& key) {
+    Texture::Part part = texture.AcquirePart(*this, key.scale, key.pixels, key.onScreen);
     return {part.texture, part.rasterSize, part.origin, texture.IsOpaque(), part.rasterId};
 }
 
@@ -373,7 +379,7 @@ glm::vec4 Renderer::OnScreen(const SDL_FRect& target, const glm::vec4& uvRect,
                              glm::bvec2 mirror) const {
     // A raster need hold no more of the picture than the screen shows; one seen through a mask
     // or a scrolling view moves behind it, and is kept whole. (An area drawn again is no mask.)
-    if (clips_.size() > baseClip_.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
+    if (clips_.size() > baseClip_.size()) return kWholePicture;
     glm::vec4 screen =
         Intersect({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)},
                   {target.x, target.y, target.w, target.h});
@@ -640,12 +646,15 @@ glm::ivec2 Renderer::ToWholePixels(const Texture& texture, const glm::vec4& uvRe
                                    SDL_FRect& target) {
     // A whole SVG goes to whole pixels, where it gets a raster of its drawn size once it stays
     // there: then the copy is unscaled, which is both sharper and several times faster.
-    const bool wholePicture = std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
-                              std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
-    if (!texture.IsVector() || !wholePicture) return {0, 0};
+    if (!texture.IsVector() || !ShowsWholePicture(uvRect)) return {0, 0};
     target = OnWholePixels(target);
     if (target.w <= 0.0f || target.h <= 0.0f) return {0, 0};
     return {static_cast<int>(target.w), static_cast<int>(target.h)};
+}
+
+bool Renderer::ShowsWholePicture(const glm::vec4& uvRect) {
+    return std::abs(std::abs(uvRect.z - uvRect.x) - 1.0f) < 1e-4f &&
+           std::abs(std::abs(uvRect.w - uvRect.y) - 1.0f) < 1e-4f;
 }
 
 std::optional<glm::ivec4> Renderer::WholePixelRect(const std::array<glm::vec2, 4>& corners) const {

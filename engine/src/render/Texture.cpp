@@ -29,6 +29,14 @@ constexpr int kSmallestStep = -8;  // 1/16 of the native size
 // Rasters of the drawn size from this many bytes on hold only the part on screen.
 constexpr size_t kCroppedFrom = 1024 * 1024;
 
+// The bytes of the pixels of `size`, and whether they make a large raster.
+size_t BytesOf(glm::ivec2 size) {
+    return static_cast<size_t>(std::max(size.x, 0)) * static_cast<size_t>(std::max(size.y, 0)) * 4;
+}
+bool Large(glm::ivec2 size) { return BytesOf(size) >= kCroppedFrom; }
+// The size of a part given as left, top, right, bottom pixels.
+glm::ivec2 SizeOf(const glm::ivec4& part) { return {part.z - part.x, part.w - part.y}; }
+
 float StepScale(int step) { return std::pow(2.0f, static_cast<float>(step) * 0.5f); }
 
 // Filtering blends each texel with its neighbours; fully transparent texels usually hold black,
@@ -313,8 +321,7 @@ Texture::Texture(std::string name, bool vector, int width, int height)
       height_(height) {}
 
 Texture::~Texture() {
-    DropExpectedRasters();
-    DropRasters();
+    ReleaseRasters();
     if (pixels_) SDL_FreeSurface(pixels_);
 }
 
@@ -410,9 +417,7 @@ void Texture::ExpectRaster(glm::ivec2 size, std::shared_future<Pixels> pixels,
 }
 
 glm::ivec4 Texture::PartKeptAhead(glm::ivec2 size, const std::optional<glm::ivec4>& onScreen) {
-    const bool large =
-        static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4 >= kCroppedFrom;
-    return large ? onScreen.value_or(Whole(size)) : Whole(size);
+    return Large(size) ? onScreen.value_or(Whole(size)) : Whole(size);
 }
 
 void Texture::ReserveUpload(Renderer& renderer, glm::ivec2 size,
@@ -424,15 +429,12 @@ void Texture::ReserveUpload(Renderer& renderer, glm::ivec2 size,
 }
 
 void Texture::Reserve(SDL_Renderer* device, glm::ivec2 size, const glm::ivec4& held) {
-    const int width = held.z - held.x, height = held.w - held.y;
-    if (!IsSoftware(device) || width <= 0 || height <= 0 ||
-        static_cast<size_t>(width) * static_cast<size_t>(height) * 4 < kCroppedFrom) {
-        return;
-    }
+    const glm::ivec2 heldSize = SizeOf(held);
+    if (!IsSoftware(device) || heldSize.x <= 0 || heldSize.y <= 0 || !Large(heldSize)) return;
     for (const auto& reserved : reserved_) {
         if (reserved.size == size) return;
     }
-    if (SDL_Texture* texture = MakeEmptyTexture(device, width, height))
+    if (SDL_Texture* texture = MakeEmptyTexture(device, heldSize.x, heldSize.y))
         reserved_.push_back({size, held, texture});
 }
 
@@ -540,10 +542,7 @@ void Texture::BindTo(const std::shared_ptr<SDL_Renderer>& device) {
 
 size_t Texture::RasterBytes() const {
     size_t bytes = 0;
-    for (const auto& raster : rasters_) {
-        bytes += static_cast<size_t>(raster.held.z - raster.held.x) *
-                 static_cast<size_t>(raster.held.w - raster.held.y) * 4;
-    }
+    for (const auto& raster : rasters_) bytes += BytesOf(SizeOf(raster.held));
     return bytes;
 }
 
@@ -609,10 +608,8 @@ Texture::Raster* Texture::ExactRaster(SDL_Renderer* device, glm::ivec2 drawnPixe
     // an animation: only a size that stays is worth a raster of its own.
     if (!stays && !rasters_.empty()) return nullptr;
     // A small raster is kept whole: cutting it saves little, and whole it serves other sizes.
-    bool large =
-        static_cast<size_t>(drawnPixels.x) * static_cast<size_t>(drawnPixels.y) * 4 >= kCroppedFrom;
     return MakeRaster(device, drawnPixels, 0, true,
-                      cropping_ && large ? needed : Whole(drawnPixels));
+                      cropping_ && Large(drawnPixels) ? needed : Whole(drawnPixels));
 }
 
 bool Texture::HoldsRaster(uint64_t rasterId) const {
@@ -729,8 +726,7 @@ Texture::Raster* Texture::MakeRaster(SDL_Renderer* device, glm::ivec2 size, int 
         UploadRaster(device, surface.get(), held, raster);
     }
     if (!raster.texture) return nullptr;
-    const size_t bytes = static_cast<size_t>(raster.held.z - raster.held.x) *
-                         static_cast<size_t>(raster.held.w - raster.held.y) * 4;
+    const size_t bytes = BytesOf(SizeOf(raster.held));
     while (rasters_.size() >= kMaxSmallRasters ||
            (rasters_.size() >= kMaxRasters && RasterBytes() + bytes > kSmallRasterBytes)) {
         auto oldest = std::min_element(

@@ -60,13 +60,13 @@ public:
     size_t Samples() const;
     // The decoded sound; nullptr for a streamed clip.
     Mix_Chunk* Chunk() const;
-    // Returns once the sound decoded in the background is there (at once for any other clip).
-    void AwaitDecoding() const;
     bool IsStreamed() const { return !file_.empty(); }
     // The file a streamed clip plays from; empty for a decoded one.
     const std::string& File() const { return file_; }
 
 private:
+    // Returns once the sound decoded in the background is there (at once for any other clip).
+    void AwaitDecoding() const;
     void TakeChunk(Mix_Chunk* chunk, int frequency, int channels, int bytesPerSample) const;
 
     std::string name_;

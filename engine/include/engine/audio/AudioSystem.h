@@ -132,6 +132,8 @@ private:
     std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* data, const std::string& from);
     std::shared_ptr<AudioClip> DecodeInBackground(std::string name, SDL_RWops* data);
     static AudioClip::Decoded DecodeSound(SDL_RWops* data);
+    // The open mixer's format, as decoded sounds have it (no chunk).
+    static AudioClip::Decoded MixerFormat();
     // A streamed clip of the file: opened once to check it and learn its length.
     std::shared_ptr<AudioClip> Measure(std::string name, SDL_RWops* data, const std::string& from);
     // Device: plays the voice's streamed clip from its file; false when it cannot.
@@ -155,8 +157,8 @@ private:
     std::vector<VoiceId> channelVoices_;  // device: the voice on each channel, 0 if none
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::string, std::shared_ptr<AudioClip>> streamedClips_;
-    std::vector<std::weak_ptr<AudioClip>> decodingClips_;  // clips decoded in the background
-    std::shared_future<void> lastBackgroundDecoding_;      // ends when the last of them is done
+    // Ends when the last sound decoded in the background is done (they are decoded in turn).
+    std::shared_future<void> lastBackgroundDecoding_;
     std::set<std::string> failedClips_;    // paths whose load failed and was reported
     std::set<std::string> failedStreams_;  // the same for streamed clips
     _Mix_Music* stream_ = nullptr;         // device: the music stream playing streamVoice_

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Preferences;
+class Renderer;
 
 struct EngineConfig {
     bool headless = false;  // no window, no sound device, virtual clock
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    Renderer* renderer_ = nullptr;  // one of systems_, looked at every frame
     Services services_;
     std::vector<Component*> updating_;
     bool updatesDirty_ = false;

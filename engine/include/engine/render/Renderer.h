@@ -97,6 +97,9 @@ public:
     // The whole pixels (SDL's: left, top, width, height) an upright quad is drawn on by those
     // blits, rounded as they round them; nothing when the quad is turned or empty.
     std::optional<glm::ivec4> WholePixelRect(const std::array<glm::vec2, 4>& corners) const;
+    // Whether texture coordinates span the whole picture (mirrored or not), which only then is
+    // drawn from a raster of its exact size.
+    static bool ShowsWholePicture(const glm::vec4& uvRect);
 
     // Every frame first gathers what it would draw, call by call (pictures, places, colours,
     // clips), in a pass that draws nothing, and compares it with the last frame.
@@ -239,6 +242,10 @@ private:
         size_t operator()(const RasterKey& key) const;
     };
     std::unordered_map<RasterKey, ChosenRaster, RasterKeyHash> chosenRasters_;
+    // The raster picked this frame for the key, if the picture still holds it.
+    const ChosenRaster* Picked(const Texture& texture, const RasterKey& key) const;
+    // The raster the picture hands out for the key now.
+    ChosenRaster Acquired(Texture& texture, const RasterKey& key);
     uint64_t presentedFrames_ = 0;
     int unchangedFrames_ = 0;
     std::vector<std::pair<uint64_t, WorldDrawer>> worldDrawers_;
